@@ -1,0 +1,47 @@
+// A bad network on demand: numbered events that are lost, repeated or late, and links that are cut.
+
+const NUMBERED_EVENTS = ['current_turn', 'receive_dice', 'receive_token_move'];
+const KINDS = ['drop', 'repeat', 'delay'];
+const DEFAULT_DELAY_SECONDS = 3;
+const RATE_STEPS = 1_000_000;
+
+export class Faults {
+  #app;
+  #random;
+  #plans = new Map();
+
+  constructor(app) {
+    this.#app = app;
+    this.#random = app.random.fork();
+    app.gateway.isReachable = (user) => !(this.#plans.get(user.id)?.cutUntil > Date.now());
+    app.gateway.transmit = (user, event, payload, send) => this.#transmit(user, event, payload, send);
+  }
+
+  /** Replaces what is planned for a user; the keys are in the README. */
+  plan(user, wishes) {
+    const { clock, gateway } = this.#app;
+    this.#plans.set(user.id, { ...wishes, cutUntil: clock.deadline(wishes.cut_seconds ?? 0) });
+    if (wishes.cut_seconds !== undefined && gateway.isOnline(user)) gateway.cut(gateway.linkOf(user));
+  }
+
+  #transmit(user, event, payload, send) {
+    const plan = this.#plans.get(user.id);
+    const fault = plan && this.#matters(user, event, payload) && this.#nextFault(plan);
+    if (fault === 'drop') return;
+    if (fault === 'delay') return this.#app.clock.after(plan.delay_seconds ?? DEFAULT_DELAY_SECONDS, send);
+    if (fault === 'repeat') send();
+    send();
+  }
+
+  /** A client ignores the relay of its own action, so a fault spent on that would show nothing. */
+  #matters(user, event, payload) {
+    if (!NUMBERED_EVENTS.includes(event)) return false;
+    return payload?.is_auto_send !== false || payload.peer_id !== this.#app.rooms.of(user)?.seatOf(user).peer;
+  }
+
+  #nextFault(plan) {
+    const counted = KINDS.find((kind) => plan[kind] > 0);
+    if (counted) plan[counted] -= 1;
+    return counted ?? KINDS.find((kind) => this.#random.between(1, RATE_STEPS) <= plan[`${kind}_rate`] * RATE_STEPS);
+  }
+}
