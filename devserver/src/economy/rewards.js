@@ -53,7 +53,11 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
     const doubles = user.bonusToDouble > 0 && body.coin_value === user.bonusToDouble;
     demand(doubles || isDue(user.videoRewardAt), 'The next video reward is not ready yet.');
     const coins = doubles ? user.bonusToDouble : video_rewards_amount;
-    users.add(user, { coins }, doubles ? { bonusToDouble: 0 } : { videoRewardAt: clock.deadline(video_reward_seconds) });
+    users.add(
+      user,
+      { coins },
+      doubles ? { bonusToDouble: 0 } : { videoRewardAt: clock.deadline(video_reward_seconds) },
+    );
     answer({ message: 'Thanks for watching!', rewards_coin: String(coins), ...wallet(user) });
   });
 

@@ -8,7 +8,9 @@ const PROFILES = [
 
 export function seedFriends({ users }) {
   const login = Login.FACEBOOK;
-  const pair = PROFILES.map((profile) => users.withIdentity(login, profile.identity) ?? users.create({ login, ...profile }));
+  const pair = PROFILES.map(
+    (profile) => users.withIdentity(login, profile.identity) ?? users.create({ login, ...profile }),
+  );
   return pair.map((user, index) => {
     users.update(user, { friends: [...new Set([...user.friends, pair[1 - index].id])] });
     return { user_id: user.id, user_name: user.name, login_type: login, auth_token: users.issueToken(user) };

@@ -14,7 +14,11 @@ function nextMonday() {
 }
 
 const byWinnings = (a, b) => b.weekCoins - a.weekCoins || a.number - b.number;
-const tableRow = (user) => ({ ...portrait(user), win_game: String(user.weekWins), total_wincoin: String(user.weekCoins) });
+const tableRow = (user) => ({
+  ...portrait(user),
+  win_game: String(user.weekWins),
+  total_wincoin: String(user.weekCoins),
+});
 
 const OVERVIEW = LEAGUES.map(({ name, fromLevel, prizes }, id) => ({
   ledge_id: id,
@@ -65,7 +69,10 @@ export class Leagues {
   }
 
   #table(league) {
-    return this.#app.users.all().filter((user) => leagueOf(user) === league && user.weekCoins > 0).sort(byWinnings);
+    return this.#app.users
+      .all()
+      .filter((user) => leagueOf(user) === league && user.weekCoins > 0)
+      .sort(byWinnings);
   }
 
   #awardPrizes(table, league) {
@@ -106,7 +113,11 @@ export class Leagues {
     const table = this.#table(league);
     const rank = table.indexOf(user) + 1;
     const friends = user.friends.map((id) => this.#app.users.get(id));
-    const prizeRow = (coins, place) => ({ rank: String(place + 1), win_val: String(coins), coin_diamond: RewardKind.COINS });
+    const prizeRow = (coins, place) => ({
+      rank: String(place + 1),
+      win_val: String(coins),
+      coin_diamond: RewardKind.COINS,
+    });
     return {
       ledge: {
         ledge_end_timestamp: this.#week.endsAt,

@@ -7,11 +7,18 @@ import { RoomState } from './room.js';
 import { Insurance } from './terms.js';
 
 const RESTORE_REQUESTS = [
-  'request_previous_room', 'request_previous_room_missevent', 'reqTeamPreviousRoom', 'reqTeamPreviousRoomMissevent',
+  'request_previous_room',
+  'request_previous_room_missevent',
+  'reqTeamPreviousRoom',
+  'reqTeamPreviousRoomMissevent',
 ];
 const LEAVE_REQUESTS = [
-  'leave_request_join', 'friend_remove_join', 'reqLeaveTeamFriendRoom',
-  'request_leave_game', 'reqTeamLeaveRoom', 'request_win_leave',
+  'leave_request_join',
+  'friend_remove_join',
+  'reqLeaveTeamFriendRoom',
+  'request_leave_game',
+  'reqTeamLeaveRoom',
+  'request_win_leave',
 ];
 
 /** Routes requests that make sense only in a running match. The handler also gets `room` and `seat`. */
@@ -36,10 +43,17 @@ export function servePlay(app) {
   onAction(['send_dice', 'reqTeamSendDice'], (match, seat, body) => match.roll(seat, body.dice_value));
 
   onAction('send_token_move', (match, seat, body) =>
-    match.move(seat, { owner: seat.peer, token: body.token_id, value: body.dice_value, to: body.token_local_position }));
+    match.move(seat, { owner: seat.peer, token: body.token_id, value: body.dice_value, to: body.token_local_position }),
+  );
 
   onAction('reqTeamMoveToken', (match, seat, body) =>
-    match.move(seat, { owner: body.movedtoken_peerid, token: body.token_id, value: body.dice_value, to: body.token_newpos }));
+    match.move(seat, {
+      owner: body.movedtoken_peerid,
+      token: body.token_id,
+      value: body.dice_value,
+      to: body.token_newpos,
+    }),
+  );
 
   onMatchRequest(app, ['request_stop_user_action', 'reqTeamStopUserAction'], {}, ({ room, seat }) => {
     if (isInPlay(seat)) room.tell(seat, 'response_change_automove', automationOf(seat));
@@ -50,15 +64,20 @@ export function servePlay(app) {
   });
 
   const boostRoute = { answer: 'response_booster_dice' };
-  onMatchRequest(app, ['request_booster_dice', 'reqTeamBoosterDice'], boostRoute, ({ user, room, seat, body, answer }) => {
-    const prices = room.settings.boost_prices;
-    const price = prices[integer(body.booster_id, 0, prices.length - 1)];
-    demand(seat.boostsLeft > 0, 'You have no boosts left in this match.');
-    demand(user.diamonds >= price, 'You do not have enough diamonds.');
-    seat.boostsLeft -= 1;
-    users.add(user, { diamonds: -price });
-    answer({ user_diamond: String(user.diamonds) });
-  });
+  onMatchRequest(
+    app,
+    ['request_booster_dice', 'reqTeamBoosterDice'],
+    boostRoute,
+    ({ user, room, seat, body, answer }) => {
+      const prices = room.settings.boost_prices;
+      const price = prices[integer(body.booster_id, 0, prices.length - 1)];
+      demand(seat.boostsLeft > 0, 'You have no boosts left in this match.');
+      demand(user.diamonds >= price, 'You do not have enough diamonds.');
+      seat.boostsLeft -= 1;
+      users.add(user, { diamonds: -price });
+      answer({ user_diamond: String(user.diamonds) });
+    },
+  );
 
   gateway.on(RESTORE_REQUESTS, { answer: 'response_previous_room' }, ({ user, body }) => {
     const room = rooms.get(body.room_id);

@@ -42,7 +42,11 @@ export function serveRandomRooms(app) {
     rooms.release(user);
 
     const fits = (room) =>
-      room instanceof RandomRoom && !room.isFull && room.slots.length === size && room.bet === bet && room.mode === mode;
+      room instanceof RandomRoom &&
+      !room.isFull &&
+      room.slots.length === size &&
+      room.bet === bet &&
+      room.mode === mode;
     const room = rooms.findWaiting(fits) ?? rooms.add(new RandomRoom(app, { size, bet, mode }));
     const seat = room.admit(user, room.freeSlot, choices);
     seat.attached = true;
