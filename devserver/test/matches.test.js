@@ -7,7 +7,9 @@ import { TABLE, joinRandom, serve } from './support.js';
 const NEARLY_HOME = [56, 56, 44, 30];
 
 function seatPlayers(clients, options, peers = clients.map((_, peer) => peer)) {
-  return clients.map((client, index) => new Player(client, { peer: peers[index], players: clients.length, ...options }));
+  return clients.map(
+    (client, index) => new Player(client, { peer: peers[index], players: clients.length, ...options }),
+  );
 }
 
 /** Waits for the results, and checks every player's board and balance against the server's. */
@@ -15,7 +17,10 @@ async function playOut(server, players, resultEvent = 'game_result') {
   const [result] = await Promise.all(players.map(({ client }) => client.next(resultEvent)));
   const room = (await server.get('/inspect/rooms')).at(-1);
   for (const { client, board, peer } of players) {
-    assert.deepEqual(board.tokens, room.players.map(({ tokens }) => tokens));
+    assert.deepEqual(
+      board.tokens,
+      room.players.map(({ tokens }) => tokens),
+    );
     const { data } = await client.next('user_data');
     assert.equal(data.user_coin, String(2500 - 100 + room.players[peer].prize));
     assert.equal(data.total_gameplay, '1');
@@ -31,7 +36,10 @@ function learnRoomId(players, event = 'game_start') {
 
 const prizes = (rows) => rows.map((row) => row.winning_coin);
 
-for (const [name, quick] of [['classic', false], ['quick', true]]) {
+for (const [name, quick] of [
+  ['classic', false],
+  ['quick', true],
+]) {
   test(`a ${name} match of two, from the yards, needs no snapshot`, async (t) => {
     const server = await serve(t);
     const clients = await server.guests(2);
@@ -39,7 +47,10 @@ for (const [name, quick] of [['classic', false], ['quick', true]]) {
     await joinRandom(clients, { game_mode: Number(quick) });
 
     assert.deepEqual(prizes((await playOut(server, players)).game_result_list), ['175', '0']);
-    assert.deepEqual(players.map((player) => player.snapshots), [0, 0]);
+    assert.deepEqual(
+      players.map((player) => player.snapshots),
+      [0, 0],
+    );
   });
 }
 
@@ -75,7 +86,8 @@ test('a private room changes its owner, closes its gap and plays with three', as
 
   assert.equal(await start(founder), false);
   assert.equal((await join(clients[0], '1')).status, false);
-  for (const [index, client] of clients.entries()) assert.equal((await join(client, lobby.room_code)).index_id, index + 1);
+  for (const [index, client] of clients.entries())
+    assert.equal((await join(client, lobby.room_code)).index_id, index + 1);
   assert.match((await join(await server.guest(), lobby.room_code)).message, /full/);
 
   founder.send('friend_remove_join', { room_id: lobby._id });
@@ -85,7 +97,10 @@ test('a private room changes its owner, closes its gap and plays with three', as
   assert.equal(await start(clients[0]), true);
 
   const { userdata } = await clients[1].next('friend_game_started');
-  assert.deepEqual(userdata.map((player) => player.user_id), clients.map(({ id }) => id));
+  assert.deepEqual(
+    userdata.map((player) => player.user_id),
+    clients.map(({ id }) => id),
+  );
   assert.deepEqual(prizes((await playOut(server, players)).game_result_list), ['175', '100', '0']);
 });
 
@@ -102,7 +117,10 @@ test('in a private team room, a player who is home moves the partner’s tokens'
 
   const { winner_teamid, userdata } = (await playOut(server, players, 'resTeamGameOver')).data;
   assert.deepEqual(prizes(userdata), ['175', '175', '0', '0']);
-  assert.deepEqual(userdata.map((row) => row.team_id === winner_teamid), [true, true, false, false]);
+  assert.deepEqual(
+    userdata.map((row) => row.team_id === winner_teamid),
+    [true, true, false, false],
+  );
   assert.ok(players[0].partnerMoves > 0);
 });
 
@@ -116,8 +134,12 @@ test('a team formed by code sits opposite each other and meets two quick-match p
   const { teamCode } = (await captain.call('reqTeamCreate', terms)).data;
   await partner.call('reqJoinTeamRoom', (await partner.call('reqTeamJoin', { team_code: teamCode })).data);
   const { data } = await captain.call('reqJoinTeamRoom', (await captain.next('onTeamJoined')).data);
-  assert.deepEqual(data.userdata.map((player) => player.index_id), [0, 2]);
-  for (const single of singles) await single.call('reqJoinTeamRoom', (await single.call('reqTeamFindRoom', terms)).data);
+  assert.deepEqual(
+    data.userdata.map((player) => player.index_id),
+    [0, 2],
+  );
+  for (const single of singles)
+    await single.call('reqJoinTeamRoom', (await single.call('reqTeamFindRoom', terms)).data);
 
   await playOut(server, players, 'resTeamGameOver');
 });

@@ -21,7 +21,13 @@ export class Player {
     });
     this.#onNumbered('receive_dice', (roll) => this.dice.push(roll.dice_value));
     this.#onNumbered('receive_token_move', (move) =>
-      this.#apply({ owner: move.movedtoken_peerid, token: move.token_id, to: move.token_local_position, value: move.dice_value }));
+      this.#apply({
+        owner: move.movedtoken_peerid,
+        token: move.token_id,
+        to: move.token_local_position,
+        value: move.dice_value,
+      }),
+    );
     client.socket.on('response_previous_room', (answer) => answer.screen_flag === 0 && this.#restore(answer.data));
   }
 

@@ -107,7 +107,11 @@ export const TABLE = { room_coin: 100, game_mode: 0, user_token_color: 0, insura
 export async function joinRandom(clients, terms = {}) {
   let answer;
   for (const client of clients) {
-    answer = await client.ask('request_join', 'response_match_making', { ...TABLE, room_size: clients.length, ...terms });
+    answer = await client.ask('request_join', 'response_match_making', {
+      ...TABLE,
+      room_size: clients.length,
+      ...terms,
+    });
   }
   return answer.current_room_data._id;
 }

@@ -1,0 +1,52 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { serve } from './support.js';
+
+test('the remote values name the server itself, and an edit shows at once', async (t) => {
+  const server = await serve(t);
+  assert.equal((await server.get('/remote-config')).ios_server_live_url, server.url);
+  server.write('remote-config.json', { isunder_maintenance: true, android_server_live_url: '' });
+  const values = await server.get('/remote-config');
+  assert.deepEqual([values.isunder_maintenance, values.android_server_live_url, values.ads_priority], [true, '', '0']);
+});
+
+test('requests sent before the sign-in wait for it, and count for the socket’s user', async (t) => {
+  const server = await serve(t);
+  const [first, other] = await server.guests(2);
+  first.socket.close();
+
+  const client = server.connect();
+  const order = [];
+  client.socket.onAny((event) => order.push(event));
+  client.send('request_update_userdata', { user_id: other.id, user_name: 'Åsa 100%', user_dp_id: 4 });
+  await client.signIn(first.token);
+
+  assert.equal((await client.next('response_update_userdata')).data.user_name, '%C3%85sa%20100%25');
+  assert.deepEqual(order.slice(0, 2), ['game_setting', 'user_data']);
+  assert.equal((await server.get(`/inspect/users/${first.id}`)).name, 'Åsa 100%');
+});
+
+test('a guest token outlives a logout, but not the account', async (t) => {
+  const server = await serve(t);
+  const [client, other] = await server.guests(2);
+  const { id, token } = client;
+  client.send('user_logout', { auth_token: token });
+  assert.equal((await client.signIn(token)).id, id);
+
+  assert.equal((await client.call('delete_user', { auth_token: other.token })).status, false);
+  assert.equal((await client.call('delete_user', { auth_token: token })).status, true);
+  assert.equal((await client.signIn(token)).answer.status, false);
+});
+
+test('a Facebook-kind account moves to Google, and a second device ends the first one’s session', async (t) => {
+  const server = await serve(t);
+  const [seeded] = await server.post('/inspect/seed');
+  const google = { google_userid: 'g1', disp_name: 'Somebody' };
+  const first = await server.connect().register('add_googleuser', { ...google, auth_token: seeded.auth_token });
+  assert.deepEqual([first.id, first.record.login_type], [seeded.user_id, 'Google']);
+
+  const second = await server.connect().register('add_googleuser', google);
+  assert.equal(second.id, seeded.user_id);
+  await first.next('session_expired');
+  assert.equal((await first.signIn(first.token)).answer.status, false);
+});

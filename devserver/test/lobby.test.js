@@ -1,0 +1,90 @@
+// The economy, the leagues and the contest.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { serve } from './support.js';
+
+const NEVER = 1e9;
+
+test('a receipt is honoured once, whoever brings it', async (t) => {
+  const server = await serve(t);
+  const [buyer, thief] = await server.guests(2);
+  const catalogue = await buyer.ask('request_purchase_products', 'response_purchase_products');
+  const verify = (client, productId, transactionId) =>
+    client.ask('request_inapp_verify', 'response_inapp_verify', {
+      product_receipt: JSON.stringify({ productId, transactionId }),
+    });
+
+  const coins = catalogue.ludo_inapp_coin[0].product_name;
+  assert.equal((await verify(buyer, coins, 't1')).user_coin, '7500');
+  for (const refused of [[buyer, coins, 't1'], [thief, coins, 't1'], [buyer, coins, ''], [buyer, 'gold', 't2']]) {
+    assert.equal((await verify(...refused)).status, false);
+  }
+  const rolls = await verify(buyer, catalogue.inapp_lucky_roll.product_name, 't2');
+  assert.deepEqual([rolls.product_flag, rolls.lucky_roll_remain_counter, rolls.user_coin], [3, 6, '7500']);
+});
+
+test('each reward runs out, and the server decides its amount', async (t) => {
+  const server = await serve(t, {
+    daily_bonus_seconds: NEVER,
+    lucky_roll_seconds: NEVER,
+    video_reward_seconds: NEVER,
+    video_ladder_seconds: NEVER,
+    lucky_roll_bonus: [{ dice: 1, bonus_type: 2, bonus_value: 7 }],
+  });
+  const client = await server.guest();
+  const cases = [
+    // request, answer, body, the coins of each grant before the first refusal
+    ['request_dailybonus_claim', 'response_dailybonus_claim', {}, [500]],
+    ['request_video_rewards', 'response_video_rewards', { coin_value: 500 }, [500, 200]],
+    ['request_rolldice_bonus', 'response_rolldice_bonus', {}, [7, 70]],
+    ['request_dailyads_rewards', 'response_dailyads_rewards', {}, [100, 200, 0, 400, 600, 0, 1000, 0]],
+    ['request_share_refer', 'response_rewards', {}, [500]],
+  ];
+  let balance = 2500;
+  for (const [request, answer, body, grants] of cases) {
+    for (const coins of grants) {
+      balance += coins;
+      assert.equal((await client.ask(request, answer, body)).user_coin, String(balance), request);
+    }
+    assert.equal((await client.ask(request, answer, body)).status, false, request);
+  }
+
+  client.send('request_booster_dice_computer', { booster_val: 9999 });
+  client.send('request_booster_dice_computer', { booster_val: -5 });
+  assert.equal((await client.signIn(client.token)).record.user_diamond, '0');
+});
+
+test('a referral pays the newcomer at once, and an absent owner at the next sign-in', async (t) => {
+  const server = await serve(t);
+  const [owner, ...newcomers] = await server.guests(3);
+  const enter = (client) =>
+    client.ask('request_referral', 'response_referral', { referral_code: owner.record.referral_code.toLowerCase() });
+  assert.equal((await enter(owner)).status, false);
+  owner.send('user_logout', { auth_token: owner.token });
+  await owner.unread();
+
+  for (const client of newcomers) assert.equal((await enter(client)).user_coin, '3000');
+  assert.equal((await enter(newcomers[0])).status, false);
+  await owner.signIn(owner.token);
+  const bonus = await owner.next('response_referral');
+  assert.deepEqual([bonus.ref_type, bonus.new_referral_count, bonus.user_coin], [1, '2', '4500']);
+});
+
+test('the best of a week wins its prize, and an entrant wins the contest', async (t) => {
+  const server = await serve(t);
+  const client = await server.guest();
+  const league = async () => (await client.ask('request_ledgeleaderbourd', 'response_ledgeleaderbourd')).ledge;
+  const before = await league();
+  assert.ok(!before.user_rank.status && before.ledge_lederlist.length > 5 && before.previous_winner.length > 5);
+
+  await server.post(`/inspect/users/${client.id}`, { weekCoins: 1e6 });
+  assert.equal((await league()).user_rank.user_rank, '1');
+  await server.post('/inspect/close-league');
+  assert.equal((await client.next('ledge_winner')).user_coin, '7500');
+  const after = await league();
+  assert.deepEqual([after.previous_winner[0].user_id, after.user_rank.status], [client.id, false]);
+
+  await client.ask('request_add_wappshare', 'response_add_wappshare', { mobile_no: '5550100200' });
+  await server.post('/inspect/close-contest');
+  assert.equal((await client.ask('request_getwinner', 'response_getwinner')).data.winner_list[0].user_id, client.id);
+});
