@@ -1,0 +1,23 @@
+// Eyes and hands on the headless window: what a person would see of the scene, and do to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace remote_control {
+
+// Path and text of all that shows. An unnamed text goes by the path of the object it is in.
+std::vector<std::pair<std::string, std::string>> Texts();
+// The paths of what is showing, usable and not covered.
+std::vector<std::string> Tappable();
+
+// Presses and releases the first tappable object whose path ends with `pathEnd`, scrolling to it if it must.
+bool Tap(std::string_view pathEnd);
+// Into the field that has the keyboard; a line feed is the Enter key.
+bool Type(std::string_view text);
+void PressBackKey();
+bool SaveScreenshot(const std::string& file);
+
+}  // namespace remote_control

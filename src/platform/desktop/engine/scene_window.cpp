@@ -1,0 +1,123 @@
+#include "platform/desktop/engine/scene_window.h"
+
+#include <private/qhighdpiscaling_p.h>
+#include <private/qquickwindow_p.h>
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlComponent>
+#include <QScreen>
+#include <stdexcept>
+
+#include "platform/desktop/engine/node_state.h"
+#include "platform/desktop/engine/picture_provider.h"
+#include "platform/desktop/resources.h"
+#include "platform/engine/frame_loop.h"
+
+namespace {
+
+constexpr double kShareOfDesktopHeight = 0.92;
+constexpr QSize kIconSize(256, 256);
+
+// The scene is always laid out one canvas wide; the toolkit's scale factor makes that fill the screen, and stay sharp.
+double ScaleFactor(const DesktopOptions& options) {
+  if (options.headless) return options.screenSize.x / kCanvasWidth;
+  return QGuiApplication::primaryScreen()->availableSize().height() * kShareOfDesktopHeight / kCanvasHeight;
+}
+
+}  // namespace
+
+// Runs the scene's clips by game time.
+class SceneWindow::ClipClock : public QAnimationDriver {
+ public:
+  ClipClock() { install(); }
+
+  qint64 elapsed() const override { return std::llround(seconds_ * 1000); }
+
+  void Advance(double seconds) {
+    if (!isRunning()) return;
+    seconds_ += seconds;
+    advance();
+  }
+
+ protected:
+  void start() override {
+    seconds_ = 0;
+    QAnimationDriver::start();
+  }
+
+ private:
+  double seconds_ = 0;
+};
+
+SceneWindow::SceneWindow(const DesktopOptions& options) : Instance(this), pictures_(new PictureProvider) {
+  QHighDpiScaling::setGlobalFactor(ScaleFactor(options));
+  if (options.headless) clipClock_ = std::make_unique<ClipClock>();
+  engine_.addImageProvider("picture", pictures_);
+  bin_.setVisible(false);
+
+  const QSize canvas = QSizeF(kCanvasWidth, kCanvasWidth * options.screenSize.y / options.screenSize.x).toSize();
+  setMinimumSize(canvas);
+  setMaximumSize(canvas);
+  resize(canvas);
+  contentItem()->setSize(canvas);
+  setColor(Qt::black);
+  LoadScene();
+  SetViewport(0, 1);
+
+  // No window system will hand a headless window the keyboard.
+  QFocusEvent focus(QEvent::FocusIn);
+  if (options.headless) QQuickWindow::event(&focus);
+}
+
+SceneWindow::~SceneWindow() { NodeAccess::Forget(Root()); }
+
+void SceneWindow::LoadScene() {
+  QQmlComponent scene(&engine_, QUrl::fromLocalFile(ResourcePath("scene/Scene.qml")));
+  const QVariantMap placed = {{"parent", QVariant::fromValue(contentItem())}, {"width", width()}, {"height", height()}};
+  if (scene.isReady()) root_.reset(qobject_cast<QQuickItem*>(scene.createWithInitialProperties(placed)));
+  if (!root_) throw std::runtime_error("cannot load the scene: " + scene.errorString().trimmed().toStdString());
+  sortingLayers_ = root_->property("sortingLayers").toStringList();
+}
+
+void SceneWindow::Show() {
+  QSize drawn;
+  setTitle(root_->property("title").toString());
+  setIcon(QPixmap::fromImage(pictures_->requestImage("ffffff/icon", &drawn, kIconSize)));
+  connect(this, &QWindow::windowStateChanged,
+          [](Qt::WindowState state) { FrameLoop::instance->SetPaused(state == Qt::WindowMinimized); });
+  connect(this, &QWindow::activeChanged, [this] { FrameLoop::instance->SetFocused(isActive()); });
+  show();
+}
+
+void SceneWindow::SetViewport(float bottom, float height) {
+  const qreal whole = contentItem()->height();
+  root_->setY(whole * (1 - bottom - height));
+  root_->setHeight(whole * height);
+}
+
+void SceneWindow::SettleLayout() { QQuickWindowPrivate::get(this)->polishItems(); }
+
+void SceneWindow::AdvanceClips(double seconds) { clipClock_->Advance(seconds); }
+
+void SceneWindow::PressBackKey() {
+  const std::vector<Node> sheets = Node::Root().Find("Sheets").Children();
+  const auto top = std::find_if(sheets.rbegin(), sheets.rend(), std::mem_fn(&Node::IsActive));
+  if (top == sheets.rend()) return FrameLoop::instance->PressBackKey();
+  for (const Node& dismiss : top->FindAll("Button_Dismiss")) {
+    if (dismiss.IsShowing() && dismiss.IsInteractable()) return NodeAccess::StateOf(dismiss)->Tapped();
+  }
+}
+
+bool SceneWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Close) Close();
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+      if (!key->isAutoRepeat()) PressBackKey();
+      return true;
+    }
+  }
+  return QQuickWindow::event(event);
+}

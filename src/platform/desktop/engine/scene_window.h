@@ -1,0 +1,53 @@
+// The phone-shaped window with the scene in it. It turns the window's events into the device's.
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+#include "platform/desktop/desktop_options.h"
+#include "platform/instance.h"
+
+class PictureProvider;
+
+class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
+ public:
+  explicit SceneWindow(const DesktopOptions& options);
+  ~SceneWindow() override;
+
+  QQuickItem* Root() const { return root_.get(); }
+  // Where destroyed items wait to be deleted.
+  QQuickItem* Bin() { return &bin_; }
+  PictureProvider& Pictures() const { return *pictures_; }
+  const QStringList& SortingLayers() const { return sortingLayers_; }
+
+  void Show();
+  void Close() { closed_ = true; }
+  bool IsClosed() const { return closed_; }
+
+  void SetViewport(float bottom, float height);
+  // Lets rows and columns place their children now rather than just before the next drawing.
+  void SettleLayout();
+  // Headless only: with a display, clips run by its own clock.
+  void AdvanceClips(double seconds);
+
+  // A sheet of the platform takes the key before the game does.
+  void PressBackKey();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  class ClipClock;
+
+  void LoadScene();
+
+  std::unique_ptr<ClipClock> clipClock_;
+  QQmlEngine engine_;
+  PictureProvider* pictures_;  // the engine's
+  QQuickItem bin_;
+  std::unique_ptr<QQuickItem> root_;
+  QStringList sortingLayers_;
+  bool closed_ = false;
+};

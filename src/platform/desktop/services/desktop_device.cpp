@@ -1,0 +1,66 @@
+// The device: this computer, with the window as its screen.
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QSysInfo>
+#include <QUuid>
+
+#include "platform/desktop/engine/scene_window.h"
+#include "platform/desktop/qt_text.h"
+#include "platform/desktop/services/desktop_services.h"
+#include "platform/services/device.h"
+#include "platform/services/preferences.h"
+
+namespace {
+
+class DesktopDevice : public Device {
+ public:
+  explicit DesktopDevice(const DesktopOptions& options)
+      : platform_(options.platform), screenSize_(options.screenSize), headless_(options.headless) {}
+
+  PlatformKind Platform() const override { return platform_; }
+  std::string Name() const override { return QSysInfo::machineHostName().toStdString(); }
+  std::string Model() const override { return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString(); }
+  std::string OperatingSystem() const override { return QSysInfo::prettyProductName().toStdString(); }
+
+  // Each data folder is a device of its own, so that two windows are two players.
+  std::string Identifier() const override {
+    const std::string key = "device_identifier";
+    Preferences::instance->SetStringIfAbsent(key, QUuid::createUuid().toString(QUuid::Id128).toStdString());
+    return Preferences::instance->GetString(key);
+  }
+
+  Vec2 ScreenSize() const override { return screenSize_; }
+  float SafeAreaHeight() const override { return screenSize_.y; }
+  void SetViewport(float bottom, float height) override { SceneWindow::instance->SetViewport(bottom, height); }
+
+  float KeyboardHeight() const override {
+    const QInputMethod* keyboard = QGuiApplication::inputMethod();
+    if (!keyboard->isVisible()) return 0;
+    return static_cast<float>(keyboard->keyboardRectangle().height() / SceneWindow::instance->height());
+  }
+
+  void Vibrate() override { Log::Debug("This device cannot vibrate"); }
+
+  void OpenUrl(const std::string& address) override {
+    const QUrl url(ToQt(address));
+    if (!url.isValid() || !QStringList{"http", "https", "mailto"}.contains(url.scheme())) {
+      return Log::Error("Not opening ", address, ": it is no http, https or mailto address");
+    }
+    Log::Info("Opening ", address);
+    if (!headless_ && !QDesktopServices::openUrl(url)) Log::Warning("Nothing here can open ", address);
+  }
+
+  void Quit() override { SceneWindow::instance->Close(); }
+
+ private:
+  PlatformKind platform_;
+  Vec2 screenSize_;
+  bool headless_;
+};
+
+}  // namespace
+
+std::shared_ptr<void> MakeDesktopDevice(const DesktopOptions& options) {
+  return std::make_shared<DesktopDevice>(options);
+}

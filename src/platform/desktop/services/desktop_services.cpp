@@ -1,0 +1,20 @@
+#include "platform/desktop/services/desktop_services.h"
+
+DesktopServices::DesktopServices(const DesktopOptions& options) {
+  // A service may use those above it.
+  for (const auto make : {
+           MakeDesktopPreferences,
+           MakeDesktopProtectedStore,
+           MakeDesktopDevice,
+           MakeDesktopAudio,
+           MakeDesktopPictureFetcher,
+           MakeDesktopConnectivity,
+           MakeDesktopPlugin,
+       }) {
+    services_.push_back(make(options));
+  }
+}
+
+DesktopServices::~DesktopServices() {
+  while (!services_.empty()) services_.pop_back();
+}
