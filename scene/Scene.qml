@@ -1,0 +1,47 @@
+// The one scene of the game, from the back to the front.
+import QtQuick
+import "controls"
+import "lobby"
+import "lobby/menu"
+import "lobby/panels"
+import "match"
+import "platform"
+
+Item {
+    readonly property string title: "Varnelo"
+    readonly property var sortingLayers: [
+        "TSL_1", "TSL_2", "TSL_3", "TSL_4", "TSL_5", "TSL_6", "TSL_7", "TSL_8", "TSL_9", "HighestLayer"
+    ]
+
+    objectName: "Scene"
+
+    MainMenu {}
+    FullScreen { objectName: "gamePlayParent" }
+    FullScreen { objectName: "offlineGamePlayParent" }
+    FullScreen { objectName: "tutorialGamePlayParent" }
+    BoardEffects {}
+    LogoCover { objectName: "plainPanelWithLogo" }
+
+    // Everything that goes on the panel stack, which decides their order.
+    Layer {
+        objectName: "Panels"
+
+        ConfirmationPanel {}
+        MessageDialoguePanel {}
+        ProgressPanel {}
+        SettingPanel {}
+    }
+
+    // What shows above the panels without being on the stack.
+    Layer {
+        objectName: "Overlays"
+    }
+
+    Splash {}
+
+    // The platform's own.
+    Layer {
+        objectName: "Sheets"
+    }
+    Toast {}
+}

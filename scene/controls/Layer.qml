@@ -1,0 +1,6 @@
+// A see-through group as large as its parent.
+import QtQuick
+
+Item {
+    anchors.fill: parent
+}

@@ -1,0 +1,100 @@
+// The home screen.
+import QtQuick
+import "../../controls"
+import "../../theme"
+
+FullScreen {
+    objectName: "mainMenuCanvasParent"
+    visible: true
+
+    Header { id: header }
+
+    Column {
+        // A tall screen spreads the three groups out.
+        readonly property real spare: bottomBar.y - header.height - logo.height - offers.height - entries.height
+
+        anchors { top: header.bottom; topMargin: spacing }
+        x: 24
+        width: parent.width - 48
+        spacing: spare / 4
+
+        Column {
+            id: logo
+            width: parent.width
+
+            Picture { width: parent.width; height: 84; picture: "logo_dice" }
+            Picture { width: parent.width; height: 84; picture: "logo" }
+        }
+        ButtonRow {
+            id: offers
+            spacing: 0
+
+            Offer {
+                objectName: "dailyBonusButtonParentOnMainMenu"
+                buttonName: "Button_DailyBonus"
+                text: "Daily Bonus"
+                picture: "chest_closed"
+            }
+            Offer { objectName: "LuckyDice"; buttonName: "Button_LuckyDice"; text: "Lucky Dice"; picture: "die_logo" }
+            Offer { objectName: "DailyVideos"; buttonName: "Button_DailyVideos"; text: "Videos"; picture: "emoji:🎬" }
+            Offer {
+                objectName: "ShareAndEarn"
+                buttonName: "Button_ShareAndEarn"
+                text: "Share & Earn"
+                picture: "emoji:💸"
+            }
+        }
+        Column {
+            id: entries
+            width: parent.width
+            spacing: 12
+
+            Entry {
+                objectName: "Button_PlayOnline"
+                width: parent.width
+                height: 122
+                color: Theme.orange
+                caption: "Play Online"
+                captionSize: Theme.title + 2
+                emblem: "emoji:🌍"
+            }
+            ButtonRow {
+                Entry { objectName: "Button_TeamUp"; color: Theme.red; caption: "Team Up"; emblem: "emoji:🤝" }
+                Entry { objectName: "Button_PlayWithFriends"; color: Theme.green; caption: "Friends"; emblem: "emoji:🥳" }
+            }
+            ButtonRow {
+                SmallEntry { objectName: "Button_Computer"; caption: "Computer"; emblem: "emoji:🤖" }
+                SmallEntry { objectName: "Button_Local"; caption: "Pass & Play"; emblem: "emoji:📱" }
+                SmallEntry { objectName: "Button_Tutorial"; caption: "Tutorial"; emblem: "emoji:🎓" }
+            }
+        }
+    }
+
+    BottomBar { id: bottomBar }
+
+    component Entry: Button {
+        id: entry
+
+        property alias caption: caption.text
+        property alias captionSize: caption.size
+        property alias emblem: emblem.picture
+
+        width: parent.cell
+        height: 104
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 16
+            spacing: 2
+
+            Picture { id: emblem; width: parent.width; height: entry.height * 0.46 }
+            Label { id: caption; width: parent.width; size: Theme.large; style: Text.Raised; styleColor: "#50000000" }
+        }
+    }
+
+    component SmallEntry: Entry {
+        height: 96
+        color: Theme.blue
+        captionSize: Theme.body
+    }
+}

@@ -1,0 +1,14 @@
+// What is fixed when the game is built: its name and version, and the addresses and units it is published with.
+#pragma once
+
+namespace build_settings {
+
+constexpr const char* kProgramName = "varnelo";
+constexpr const char* kGameName = "VARNELO";
+constexpr const char* kVersion = VARNELO_VERSION;
+
+constexpr const char* kPlayLink = "https://varnelo.example/android";
+constexpr const char* kAppLink = "https://varnelo.example/ios";
+constexpr const char* kPrivacyPolicyUrl = "https://varnelo.example/privacy";
+
+}  // namespace build_settings

@@ -1,0 +1,43 @@
+#include "app/game.h"
+
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/stack_manager.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/screen_adaption.h"
+#include "lobby/sound_manager.h"
+#include "lobby/splash_screen_manager.h"
+#include "match/effects_manager.h"
+#include "platform/engine/frame_loop.h"
+#include "server/multi_player_manager.h"
+#include "server/plugin_wrapper.h"
+#include "social/user_manager.h"
+
+Game::Game() {
+  // What everything else stands on.
+  Make<SplashScreenManager>();
+  Make<StackManager>();
+  Make<UIManager>();
+  Make<SoundManager>();
+  Make<ScreenAdaption>();
+  Make<ScreenManager>();
+
+  // The way to the server: the network manager listens for connectivity before the plugin first reports it.
+  Make<MultiPlayerManager>();
+  Make<PluginWrapper>();
+
+  // Matches.
+  Make<EffectsManager>();
+
+  // The lobby's features.
+
+  // Friends, chat and voice.
+  Make<UserManager>();
+
+  // The menu comes last: its start begins the sign-in.
+  Make<MainMenuCanvas>();
+}
+
+Game::~Game() {
+  FrameLoop::instance->Quit();
+  while (!managers_.empty()) managers_.pop_back();
+}

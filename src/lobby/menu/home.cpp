@@ -1,0 +1,43 @@
+// MainMenuCanvas: the start of the game, and the lobby's back key.
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/stack_manager.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/splash_screen_manager.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/log.h"
+#include "platform/services/preferences.h"
+#include "server/multi_player_manager.h"
+
+MainMenuCanvas::MainMenuCanvas() {
+  UIManager& ui = *UIManager::instance;
+  ui.userUpperProfileInfoPanel.Find("Button_Setting").BindTap([&ui] { ui.OpenPanel(ui.settingPanel); });
+}
+
+void MainMenuCanvas::Start() {
+  Log::Debug("MainMenuCanvasScript Start");
+  WritePreferenceDefaults();
+  MultiPlayerManager::instance->CheckUserLogin();
+  DoInviteButtonPlusIconAnimation(true);
+}
+
+void MainMenuCanvas::WritePreferenceDefaults() {
+  Preferences& preferences = *Preferences::instance;
+  preferences.SetIntIfAbsent(MultiPlayerManager::PREFS_LOGINWITH, LOGOUT);
+  preferences.SetIntIfAbsent(PREFS_CURRENTTOKENTYPE, 1);
+}
+
+void MainMenuCanvas::Update(float) {
+  if (!menu_.IsActive() || SplashScreenManager::instance->splashScreenPanel.IsActive()) return;
+  if (FrameLoop::instance->TakeBackKey()) HandleBackKey();
+}
+
+void MainMenuCanvas::HandleBackKey() {
+  UIManager& ui = *UIManager::instance;
+  if (StackManager::instance->IsEmpty()) return ui.OpenPanel(ui.confirmationPanel);
+  if (!ui.TopPanelBlocksBackKey(Screen::Lobby)) ui.CloseCurrentActivePanel();
+}
+
+void MainMenuCanvas::DoInviteButtonPlusIconAnimation(bool play) {
+  constexpr const char* kClip = "InviteFriendsButtonAtMainMenuAnimation";
+  play ? inviteButtonPlusIcon.PlayClip(kClip) : inviteButtonPlusIcon.StopClip(kClip);
+}

@@ -1,0 +1,134 @@
+// UIManager: opening and closing panels, the message dialogue and the progress panel.
+#include <algorithm>
+#include <utility>
+
+#include "lobby/panels/stack_manager.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/sound_manager.h"
+#include "platform/log.h"
+#include "platform/services/preferences.h"
+
+namespace {
+
+constexpr float kSpinnerSeconds = 1.5f;
+constexpr const char* kOkButton = "Panel_PanelImage/Button_Ok";
+
+}  // namespace
+
+UIManager::UIManager() {
+  for (const Node& button : Node::Root().Find("Panels").FindAll("Button_Close")) {
+    button.BindTap([this] { CloseCurrentActivePanel(); });
+  }
+  messageDialoguePanel.Find(kOkButton).BindTap([this] { PressOk(); });
+
+  const std::vector everyScreen = {Screen::Lobby, Screen::Online, Screen::Offline, Screen::Tutorial};
+  SetPanelRules(messageDialoguePanel, {.setUp = [this] { ResetMessageDialogue(); }, .blocksBackKeyOn = everyScreen});
+  SetPanelRules(progressPanel,
+                {.tearDown = [this] { DoLoadingProgressAnimation("", false); }, .blocksBackKeyOn = everyScreen});
+  SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); }, .blocksBackKeyOn = everyScreen});
+  BindConfirmation();
+}
+
+void UIManager::Start() { Preferences::instance->SetIntIfAbsent(PREFS_CHECK_PLAY_GAME_TUTORIAL, 0); }
+
+Screen UIManager::CurrentScreen() const {
+  if (gamePlayParent.IsActive()) return Screen::Online;
+  if (offlineGamePlayParent.IsActive()) return Screen::Offline;
+  return tutorialGamePlayParent.IsActive() ? Screen::Tutorial : Screen::Lobby;
+}
+
+Node UIManager::PanelNamed(std::string_view name) { return Node::Root().Find("Panels").Find(name); }
+
+void UIManager::SetPanelRules(const Node& panel, PanelRules rules) {
+  if (&RulesOf(panel) != &RulesOf({})) Log::Diagnostic(panel.Name() + " already has rules");
+  panelRules_.emplace_back(panel, std::move(rules));
+}
+
+const PanelRules& UIManager::RulesOf(const Node& panel) const {
+  static const PanelRules kNothingSpecial;
+  const auto entry = std::ranges::find(panelRules_, panel, &std::pair<Node, PanelRules>::first);
+  return entry == panelRules_.end() ? kNothingSpecial : entry->second;
+}
+
+void UIManager::OpenPanel(const Node& panel) {
+  Log::Debug("Into OpenPanel = ", panel.Name());
+  const PanelRules& rules = RulesOf(panel);
+  if (rules.slide ? StackManager::instance->Contains(panel) : panel.IsActive()) return;
+
+  Log::Debug("Push Into Stack = ", panel.Name());
+  panel.SetActive(true);
+  StackManager::instance->Push(panel);
+  if (rules.setUp) rules.setUp();
+  if (rules.slide) rules.slide(true);
+}
+
+void UIManager::CloseCurrentActivePanel() {
+  const Node panel = StackManager::instance->Peek();
+  if (!panel) return;
+  if (panel != progressPanel) SoundManager::instance->PlayButtonClickSound();
+
+  const PanelRules& rules = RulesOf(panel);
+  if (rules.mayClose && !rules.mayClose()) return;
+  ClosePanel(panel);
+  if (rules.closedAlone) rules.closedAlone();
+}
+
+void UIManager::CloseAllActivePanels() {
+  while (!StackManager::instance->IsEmpty()) ClosePanel(StackManager::instance->Peek());
+}
+
+void UIManager::ClosePanel(const Node& panel) {
+  Log::Debug("CloseCurrentActivePanel = ", panel.Name());
+  const PanelRules& rules = RulesOf(panel);
+  if (rules.tearDown) rules.tearDown();
+  StackManager::instance->Remove(panel);
+  rules.slide ? rules.slide(false) : panel.SetActive(false);
+}
+
+bool UIManager::IsOnTop(const Node& panel) const {
+  return !StackManager::instance->IsEmpty() && StackManager::instance->Peek() == panel;
+}
+
+bool UIManager::TopPanelBlocksBackKey(Screen screen) const {
+  return std::ranges::count(RulesOf(StackManager::instance->Peek()).blocksBackKeyOn, screen) > 0;
+}
+
+void UIManager::MessageDialogue(const std::string& message) {
+  messageDialoguePanel.Find("Panel_PanelImage/Text_DialogueMessage").SetText(message);
+}
+
+void UIManager::ShowMessage(const std::string& message) {
+  OpenPanel(messageDialoguePanel);
+  MessageDialogue(message);
+}
+
+void UIManager::AddOkAction(Action action) { okActions_.push_back(std::move(action)); }
+
+void UIManager::ResetMessageDialogue() {
+  messageDialoguePanel.Find(kOkButton).Find("Text").SetText("Ok");
+  okActions_.clear();
+}
+
+void UIManager::PressOk() {
+  // An action may open the dialogue again, and add to the list.
+  const std::vector<Action> actions = std::exchange(okActions_, {});
+  CloseCurrentActivePanel();
+  for (const Action& action : actions) action();
+}
+
+void UIManager::DoLoadingProgressAnimation(const std::string& message, bool spinning) {
+  Log::Debug("DoProgressAnimation = ", spinning);
+  progressPanel.Find("Text_Message").SetText(message);
+  const Node spinner = progressPanel.Find("Image_Progress");
+  CancelTweens(spinner);
+  if (spinning) tasks.Tween(spinner).Spin(-360, kSpinnerSeconds);
+}
+
+void UIManager::ShowProgress(const std::string& message) {
+  OpenPanel(progressPanel);
+  DoLoadingProgressAnimation(message, true);
+}
+
+void UIManager::CloseProgress() {
+  if (progressPanel.IsActive()) ClosePanel(progressPanel);
+}

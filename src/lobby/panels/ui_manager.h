@@ -1,0 +1,121 @@
+// The screens and panels of the game, the service that opens and closes them, and what every part of the lobby shares.
+// Each group of operations has a source file of its name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/manager.h"
+
+enum class Screen { Lobby, Online, Offline, Tutorial };
+
+// What is special about a panel. The feature that owns the panel says so once, with `UIManager::SetPanelRules`.
+struct PanelRules {
+  // Runs when the panel has been opened.
+  Action setUp;
+  // Runs before the panel is closed, alone or with all the others.
+  Action tearDown;
+  // Runs after the panel was closed alone, but not when all panels are closed at once.
+  Action closedAlone;
+  // While this says no, only closing all panels closes it.
+  std::function<bool()> mayClose;
+  // For a panel that stays active while closed, and slides in (true) and out (false) instead.
+  std::function<void(bool open)> slide;
+  // The screens on which the back key does nothing while the panel is on top.
+  std::vector<Screen> blocksBackKeyOn;
+};
+
+class UIManager : public Manager<UIManager> {
+ public:
+  UIManager();
+
+  // ---- Screens ----
+  const Node mainMenuCanvasParent = Node::Root().Find("mainMenuCanvasParent");
+  const Node gamePlayParent = Node::Root().Find("gamePlayParent");
+  const Node offlineGamePlayParent = Node::Root().Find("offlineGamePlayParent");
+  const Node tutorialGamePlayParent = Node::Root().Find("tutorialGamePlayParent");
+  const Node plainPanelWithLogo = Node::Root().Find("plainPanelWithLogo");
+  const Node userUpperProfileInfoPanel = mainMenuCanvasParent.Find("userUpperProfileInfoPanel");
+
+  Screen CurrentScreen() const;
+
+  // ---- Panels ----
+  static Node PanelNamed(std::string_view name);
+
+  const Node confirmationPanel = PanelNamed("confirmationPanel");
+  const Node messageDialoguePanel = PanelNamed("messageDialoguePanel");
+  const Node progressPanel = PanelNamed("progressPanel");
+  const Node settingPanel = PanelNamed("settingPanel");
+
+  // ---- Panel service ----
+ public:
+  void SetPanelRules(const Node& panel, PanelRules rules);
+  void OpenPanel(const Node& panel);
+  void CloseCurrentActivePanel();
+  void CloseAllActivePanels();
+  bool IsOnTop(const Node& panel) const;
+  bool TopPanelBlocksBackKey(Screen screen) const;
+
+  void MessageDialogue(const std::string& message);
+  // Opens the message dialogue with a text.
+  void ShowMessage(const std::string& message);
+  // Runs once Ok has closed the dialogue. Opening the dialogue forgets earlier actions, so add one after that.
+  void AddOkAction(Action action);
+
+  void DoLoadingProgressAnimation(const std::string& message, bool spinning);
+  // Opens the progress panel with a text and its spinner.
+  void ShowProgress(const std::string& message);
+  // Closes the progress panel if it is showing, also from under a panel that has opened since.
+  void CloseProgress();
+
+ private:
+  void Start() override;
+  void ClosePanel(const Node& panel);
+  const PanelRules& RulesOf(const Node& panel) const;
+  void ResetMessageDialogue();
+  void PressOk();
+
+  std::vector<std::pair<Node, PanelRules>> panelRules_;
+  std::vector<Action> okActions_;
+
+  // ---- Shared services ----
+ public:
+  // The precondition of every online action.
+  bool CheckIsUserConnectedToInternetAndServer(bool isAllowToShowDialogue);
+  static void PrintCustomExceptionMessageForInformation(std::string_view fileName, std::string_view methodName,
+                                                        std::string_view lineNumber, std::string_view reasonMessage);
+  // 1234567 gives "1,234,567".
+  static std::string PutCommaIntoString(int64_t amount);
+  static std::string PutCommaIntoString(std::string_view stringToPutComma);
+  // 1234567 gives "1.23M".
+  static std::string FormatPriceValue(int64_t num);
+  void DisplayOwnCoinAndDiamondValueInTheWholeGame();
+  void SetUserProfileData();
+  static void ShowContentAsPerDeviceItsAndroidOrIos(const Node& content);
+
+ private:
+  const std::vector<Node> coinTexts_ = Node::Root().FindAll("Text_UserCoin");
+  const std::vector<Node> diamondTexts_ = Node::Root().FindAll("Text_UserDiamonds");
+
+  // ---- Confirmation ----
+ public:
+  static constexpr const char* PREFS_CHECK_PLAY_GAME_TUTORIAL = "check_play_game_tutorial";
+
+ private:
+  void BindConfirmation();
+  void AskForConfirmation();
+  void UserConfirmation(bool confirm);
+  void QuitGame();
+
+  const Node confirmationMessageTitleTextRef = confirmationPanel.Find("Panel_PanelImage/Text_Title");
+  const Node confirmationMessageTextRef = confirmationPanel.Find("Panel_PanelImage/Text_Message");
+
+  // ---- Account ----
+
+  // ---- Results ----
+
+  // ---- Rewards collection ----
+};
