@@ -6,6 +6,7 @@
 #include "lobby/screen_adaption.h"
 #include "lobby/sound_manager.h"
 #include "lobby/splash_screen_manager.h"
+#include "lobby/team_up/team_up_mode_manager.h"
 #include "match/effects_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "server/multi_player_manager.h"
@@ -29,6 +30,7 @@ Game::Game() {
   Make<EffectsManager>();
 
   // The lobby's features.
+  Make<TeamUpModeManager>();
 
   // Friends, chat and voice.
   Make<UserManager>();

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/manager.h"
 #include "platform/json.h"
 #include "platform/services/socket_io.h"
 #include "server/my_data.h"
+#include "server/room_players.h"
 
 enum SignInKind : int { LOGOUT, GUEST_LOGIN, FACEBOOK_LOGIN, APPLE_LOGIN, GOOGLE_LOGIN };
 
@@ -54,11 +57,90 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
  public:
   static constexpr const char* PREFS_ROOM_ID = "room_id";
 
+  // The room to bring back after a restart or a lost link; empty when there is none.
+  static std::string StoredRoomId();
+  // Null for an empty slot, and for a peer id that the room does not have.
+  RoomPlayers* RoomPlayerAt(int peerId);
+  std::vector<int> SeatedPeerIds() const;
+  bool IsSeated(const std::string& userId) const;
+  // Forgets the room. The event number and the mode stay.
+  void ResetMultiPlayerData();
+
+  // By peer id. Only private and team lobbies have empty slots.
+  std::vector<std::optional<RoomPlayers>> roomPlayers;
+  std::string ROOM_ID;
+  std::string ROOM_CODE_OF_FRIEND_ROOM;
+  int ROOM_SIZE = 0;
+  int PEER_ID = 0;
+  int CURRENT_TURN_PEERID = 0;
+  OnlineGamePlayMode onlineGamePlayMode = OnlineGamePlayMode::CLASSIC_MODE;
+  bool isPlayWithOnlineFriend = false;       // the room came from random matchmaking
+  bool isPlayWithCreatedRoomFriend = false;  // the room is a private room
+  bool isOnlineGamePlayOnGoing = false;
+  bool isEnableOrDisableBackButtonForTheUser = true;
+  bool isUserIsWinAtFirstRank = false;
+  bool isPlayerWinTheGameAndWatchingGamePlay = false;
+
+ private:
+  // The name of a request in the kind of room that the user is in.
+  static const char* SoloOrTeam(const char* soloEvent, const char* teamEvent);
+  void SetRoomId(const std::string& roomId);
+
+  bool isGameStartMethodAlreadyCalledFromTheServerSide = false;
+
+  // ---- Match requests ----
+ public:
+  void SendDice(int diceValue);
+  void RequestTeamSendDice(int diceValue);
+  void SendMove(int tokenId, int tokenToReachPositionIndex, int diceValueToMove);
+  void RequestTeamMoveTokenSendMove(int movedTokenPeerId, int tokenId, int diceValueToMove, int tokenOldPos,
+                                    int tokenNewPos);
+  void RequestChangeStatusOfAutoMove();
+  void RequestBoostDices(int boostedDiceId, int boostedDiceDiamondsValue);
+
+ private:
+  void EmitAction(const char* event, const Json& request);
+  void EmitDice(const char* event, int diceValue);
+  void RequestStopUserAction();
+
+  int boostsPerGame_ = 0;
+
   // ---- Match events ----
+ private:
+  // The number of the last roll, move or turn change that this client applied or sent.
+  int EVENT_ID = 0;
+
+  // ---- Leaving ----
+ public:
+  // Sends the one request that fits the room and how far it has got; outside a room, none.
+  void LeaveRoom();
+  // These two also forget the room; after the others that is the caller's task.
+  void RequestLeaveGamePlay();
+  void RequestWinGameLeave();
+  void RequestTeamLeaveRoom();
+
+ private:
+  void LeaveRunningMatch();
+  void EmitLeave(const char* event);
+  void RemoveFromGameJoin();
+  void RequestLeaveTeamFriendRoom();
+  void RequestForRemoveFromJoinedFriendRoom();
 
   // ---- Results ----
 
   // ---- Restore ----
+ public:
+  void RequestPreviousRoom();
+
+ private:
+  std::vector<Json::Member> PreviousRoomRequest() const;
+
+  // The start-up has not yet led to the main menu or to a restored room.
+  bool isPlayerComeFirstTime = true;
+
+  // ---- Private lobby ----
+ public:
+  void RequestForStartFriendRoomGamePlay();
 
   // ---- Private rooms ----
 

@@ -2,6 +2,8 @@
 // Each group below has a source file of its name.
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/manager.h"
 
 class MainMenuCanvas : public Manager<MainMenuCanvas> {
@@ -23,8 +25,17 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   const Node inviteButtonPlusIcon = menu_.Find("Panel_BottomBar/Button_Invite/inviteButtonPlusIcon");
 
   // ---- Online choices ----
+ public:
+  // The entry bets of random and team rooms, and the prize factors; all from the game settings.
+  std::vector<int> roomSelectionArray;
+  float betWinValuePercentageOf2Player = 0;
+  float betWinValuePercentageOf4Player = 0;
+  // The entry bet of the next room, or of the one that the user is in.
+  int selectedRoomAmount = 0;
 
   // ---- Private tables ----
+ public:
+  std::vector<int> friendRoomSelectionArray;
 
   // ---- Offline choices ----
 
