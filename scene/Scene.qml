@@ -2,6 +2,7 @@
 import QtQuick
 import "controls"
 import "lobby"
+import "lobby/choices"
 import "lobby/menu"
 import "lobby/panels"
 import "match"
@@ -28,6 +29,7 @@ Item {
 
         ConfirmationPanel {}
         MessageDialoguePanel {}
+        PlayerSelectionPanel {}
         ProgressPanel {}
         SettingPanel {}
     }

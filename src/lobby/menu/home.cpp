@@ -11,6 +11,7 @@
 MainMenuCanvas::MainMenuCanvas() {
   UIManager& ui = *UIManager::instance;
   ui.userUpperProfileInfoPanel.Find("Button_Setting").BindTap([&ui] { ui.OpenPanel(ui.settingPanel); });
+  BindModeChoices();
 }
 
 void MainMenuCanvas::Start() {

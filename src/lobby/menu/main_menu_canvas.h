@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "lobby/menu/choices.h"
 #include "platform/engine/manager.h"
+#include "server/room_codes.h"
 
 class MainMenuCanvas : public Manager<MainMenuCanvas> {
   // ---- Home ----
@@ -24,14 +26,29 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   const Node menu_ = Node::Root().Find("mainMenuCanvasParent");
   const Node inviteButtonPlusIcon = menu_.Find("Panel_BottomBar/Button_Invite/inviteButtonPlusIcon");
 
-  // ---- Online choices ----
+  // ---- Online terms ----
  public:
+  // Marks the mode on every panel that offers it.
+  void ChooseOnlineGamePlayMode(OnlineGamePlayMode mode);
+  // A mode that has no toggle is passed over.
+  void ShowOrHideModeToggles(int modeId, bool show);
+  bool CoinsCoverTheBet() const;
+  // The check before every request that stakes the entry bet. It tells the user what is missing.
+  bool CheckConnectionAndCoins() const;
+
   // The entry bets of random and team rooms, and the prize factors; all from the game settings.
   std::vector<int> roomSelectionArray;
   float betWinValuePercentageOf2Player = 0;
   float betWinValuePercentageOf4Player = 0;
   // The entry bet of the next room, or of the one that the user is in.
   int selectedRoomAmount = 0;
+
+ private:
+  void BindModeChoices();
+
+  std::vector<ChoiceGroup> modeChoices_;
+
+  // ---- Online choices ----
 
   // ---- Private tables ----
  public:

@@ -47,6 +47,7 @@ class UIManager : public Manager<UIManager> {
 
   const Node confirmationPanel = PanelNamed("confirmationPanel");
   const Node messageDialoguePanel = PanelNamed("messageDialoguePanel");
+  const Node playerSelectionPanel = PanelNamed("playerSelectionPanel");
   const Node progressPanel = PanelNamed("progressPanel");
   const Node settingPanel = PanelNamed("settingPanel");
 

@@ -1,0 +1,40 @@
+// Steps through a list of entry bets on a `BetStepper`, and makes the one it shows the bet of the next room.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/node.h"
+
+class BetStepper {
+ public:
+  // What tells the panels' steppers apart.
+  struct Wording {
+    const char* unit;  // follows the amount
+    // For the diagnostic reports.
+    const char* fileName;
+    const char* methodName;
+    const char* listName;
+    const char* emptyListLine;
+    const char* outOfRangeLine;
+  };
+
+  BetStepper(const Node& panel, const Node& root, const Wording& wording);
+
+  // The action gets -1 from the minus and +1 from the plus.
+  void Bind(const std::function<void(int step)>& step) const;
+  void Rewind() { currentSelectedRoomIndex = 0; }
+  // A step of 0 only redraws. Without any bet to show, the panel closes and the answer is false.
+  bool Step(const std::vector<int>& bets, int step);
+  void ShowPrize(int64_t prize) const;
+
+ private:
+  Node panel_;
+  Node entryText_;
+  Node prizeText_;
+  Node decrement_;
+  Node increment_;
+  Wording wording_;
+  int currentSelectedRoomIndex = 0;
+};
