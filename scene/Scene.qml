@@ -5,6 +5,7 @@ import "lobby"
 import "lobby/choices"
 import "lobby/menu"
 import "lobby/panels"
+import "lobby/results"
 import "match"
 import "platform"
 
@@ -32,6 +33,9 @@ Item {
         PlayerSelectionPanel {}
         ProgressPanel {}
         SettingPanel {}
+        WinnerPanel {}
+        GameOverPanel {}
+        TeamUpGameOverPanel {}
     }
 
     // What shows above the panels without being on the stack.

@@ -19,6 +19,7 @@ class SoundManager : public Manager<SoundManager> {
   static constexpr std::string_view matchingLoop = "matchingLoop";
   static constexpr std::string_view matchDone = "matchDone";
   static constexpr std::string_view notification = "notification";
+  static constexpr std::string_view rocket = "rocket";
 
   SoundManager();
 

@@ -1,5 +1,8 @@
-// UIManager: the yes-or-no question of each screen, and what follows a yes.
+// UIManager: the yes-or-no question of each screen, and the way back from a match to the main menu.
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
+#include "lobby/sound_manager.h"
 #include "platform/log.h"
 #include "platform/services/device.h"
 
@@ -20,12 +23,46 @@ void UIManager::AskForConfirmation() {
   }
 }
 
+void UIManager::HandleBackKeyInMatch(bool mayAskToLeave) {
+  if (StackManager::instance->IsEmpty()) {
+    if (mayAskToLeave) OpenPanel(confirmationPanel);
+  } else if (IsOnTop(gameOverPanelParent) || IsOnTop(gameOverTeamUpModePanelParent)) {
+    LeaveResults();
+  } else if (!TopPanelBlocksBackKey(CurrentScreen())) {
+    CloseCurrentActivePanel();
+  }
+}
+
 void UIManager::UserConfirmation(bool confirm) {
-  if (confirm && CurrentScreen() == Screen::Lobby) QuitGame();
+  // The question goes first, so that whatever the answer opens stays open.
   CloseCurrentActivePanel();
+  if (!confirm) return;
+  CurrentScreen() == Screen::Lobby ? QuitGame() : LeaveMatch();
 }
 
 void UIManager::QuitGame() {
   Log::Debug("Game Quit");
   Device::instance->Quit();
+}
+
+void UIManager::LeaveMatch() {
+  Log::Debug("Close The GamePlay, Send Leave Game Request, BackToTheMainMenu");
+  BackToTheMainMenu();
+}
+
+void UIManager::BackToTheMainMenu() {
+  Log::Debug("BackToTheMainMenu");
+  offlineGamePlayParent.SetActive(false);
+  InterstitialCloseBackButtonOfflineGamePlayClose();
+  SoundManager::instance->StopLoop();
+}
+
+void UIManager::InterstitialCloseBackButtonOfflineGamePlayClose() {
+  gamePlayParent.SetActive(false);
+  ShowLobby();
+}
+
+void UIManager::ShowLobby() {
+  mainMenuCanvasParent.SetActive(true);
+  MainMenuCanvas::instance->DoInviteButtonPlusIconAnimation(true);
 }

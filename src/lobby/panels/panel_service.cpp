@@ -27,6 +27,7 @@ UIManager::UIManager() {
                 {.tearDown = [this] { DoLoadingProgressAnimation("", false); }, .blocksBackKeyOn = everyScreen});
   SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); }, .blocksBackKeyOn = everyScreen});
   BindConfirmation();
+  BindResults();
 }
 
 void UIManager::Start() { Preferences::instance->SetIntIfAbsent(PREFS_CHECK_PLAY_GAME_TUTORIAL, 0); }

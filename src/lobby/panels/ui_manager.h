@@ -10,6 +10,8 @@
 
 #include "platform/engine/manager.h"
 
+struct ResultRow;
+
 enum class Screen { Lobby, Online, Offline, Tutorial };
 
 // What is special about a panel. The feature that owns the panel says so once, with `UIManager::SetPanelRules`.
@@ -105,11 +107,19 @@ class UIManager : public Manager<UIManager> {
  public:
   static constexpr const char* PREFS_CHECK_PLAY_GAME_TUTORIAL = "check_play_game_tutorial";
 
+  // What the back key does on every match screen.
+  void HandleBackKeyInMatch(bool mayAskToLeave = true);
+  void BackToTheMainMenu();
+  // Rebuilds the lobby. The ads call it once the interstitial of `BackToTheMainMenu` is out of the way.
+  void InterstitialCloseBackButtonOfflineGamePlayClose();
+
  private:
   void BindConfirmation();
   void AskForConfirmation();
   void UserConfirmation(bool confirm);
   void QuitGame();
+  void LeaveMatch();
+  void ShowLobby();
 
   const Node confirmationMessageTitleTextRef = confirmationPanel.Find("Panel_PanelImage/Text_Title");
   const Node confirmationMessageTextRef = confirmationPanel.Find("Panel_PanelImage/Text_Message");
@@ -117,6 +127,26 @@ class UIManager : public Manager<UIManager> {
   // ---- Account ----
 
   // ---- Results ----
+ public:
+  const Node winnerPanelParent = PanelNamed("winnerPanelParent");
+  const Node gameOverPanelParent = PanelNamed("gameOverPanelParent");
+  const Node gameOverTeamUpModePanelParent = PanelNamed("gameOverTeamUpModePanelParent");
+
+  // Each of these fills its panel, closes all others, opens it and starts its effects.
+  // Everyone who has finished so far, in order; the user is the last.
+  void ShowWinnerPanel(const std::vector<ResultRow>& finishers);
+  void ShowGameOverPanel(const std::vector<ResultRow>& ranking, bool celebrate);
+  void ShowTeamUpGameOverPanel(const std::vector<ResultRow>& players, const std::string& winnerTeamId);
+
+ private:
+  void BindResults();
+  static void SetUserProfileDataToWinnerPanel(const Node& winInfoSetParent, const ResultRow& player, size_t rank);
+  void SetUserProfileDataToGameOverPanel(size_t childIndex, const ResultRow& player);
+  void SetUserProfileDataToTeamUpModeGameOverPanel(size_t parentIndex, size_t childIndex, const ResultRow& player);
+  void DoWinnerPlayerBackChipAnimation(bool flag, const Node& backGroundRotationChip = {});
+  void LeaveResults();
+
+  TaskHandle chipSpin_;
 
   // ---- Rewards collection ----
 };
