@@ -5,6 +5,7 @@
 #include "lobby/sound_manager.h"
 #include "platform/log.h"
 #include "platform/services/device.h"
+#include "server/multi_player_manager.h"
 
 void UIManager::BindConfirmation() {
   confirmationPanel.Find("Panel_PanelImage/Button_Yes").BindTap([this] { UserConfirmation(true); });
@@ -47,14 +48,23 @@ void UIManager::QuitGame() {
 
 void UIManager::LeaveMatch() {
   Log::Debug("Close The GamePlay, Send Leave Game Request, BackToTheMainMenu");
+  MultiPlayerManager::instance->LeaveRoom();
   BackToTheMainMenu();
 }
 
 void UIManager::BackToTheMainMenu() {
   Log::Debug("BackToTheMainMenu");
+  if (gamePlayParent.IsActive()) EndOnlineMatch();
   offlineGamePlayParent.SetActive(false);
   InterstitialCloseBackButtonOfflineGamePlayClose();
   SoundManager::instance->StopLoop();
+}
+
+// The screen itself stays, behind the interstitial.
+void UIManager::EndOnlineMatch() {
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  if (server.isPlayerWinTheGameAndWatchingGamePlay) server.RequestWinGameLeave();
+  server.ResetMultiPlayerData();
 }
 
 void UIManager::InterstitialCloseBackButtonOfflineGamePlayClose() {

@@ -119,6 +119,7 @@ class UIManager : public Manager<UIManager> {
   void UserConfirmation(bool confirm);
   void QuitGame();
   void LeaveMatch();
+  static void EndOnlineMatch();
   void ShowLobby();
 
   const Node confirmationMessageTitleTextRef = confirmationPanel.Find("Panel_PanelImage/Text_Title");
