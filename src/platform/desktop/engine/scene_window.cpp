@@ -18,12 +18,16 @@
 namespace {
 
 constexpr double kShareOfDesktopHeight = 0.92;
+constexpr double kScaleStep = 0.125;
 constexpr QSize kIconSize(256, 256);
 
 // The scene is always laid out one canvas wide; the toolkit's scale factor makes that fill the screen, and stay sharp.
-double ScaleFactor(const DesktopOptions& options) {
-  if (options.headless) return options.screenSize.x / kCanvasWidth;
-  return QGuiApplication::primaryScreen()->availableSize().height() * kShareOfDesktopHeight / kCanvasHeight;
+// It has to be set before the window is made, so this stands in for the window's parent, of which it has none.
+QWindow* ScaleScreen(const DesktopOptions& options) {
+  const double room = QGuiApplication::primaryScreen()->availableSize().height() * kShareOfDesktopHeight;
+  const double fitting = std::floor(room / kCanvasHeight / kScaleStep) * kScaleStep;
+  QHighDpiScaling::setGlobalFactor(options.headless ? options.screenSize.x / kCanvasWidth : std::max(fitting, kScaleStep));
+  return nullptr;
 }
 
 }  // namespace
@@ -51,8 +55,8 @@ class SceneWindow::ClipClock : public QAnimationDriver {
   double seconds_ = 0;
 };
 
-SceneWindow::SceneWindow(const DesktopOptions& options) : Instance(this), pictures_(new PictureProvider) {
-  QHighDpiScaling::setGlobalFactor(ScaleFactor(options));
+SceneWindow::SceneWindow(const DesktopOptions& options)
+    : QQuickWindow(ScaleScreen(options)), Instance(this), pictures_(new PictureProvider) {
   if (options.headless) clipClock_ = std::make_unique<ClipClock>();
   engine_.addImageProvider("picture", pictures_);
   bin_.setVisible(false);
