@@ -24,17 +24,16 @@ Tappable {
         radius: button.radius
         color: Qt.darker(button.shade, 1.6)
     }
-    Rectangle {
+    Plate {
         id: face
         y: button.containsPress ? button.depth - 1 : 0
         width: parent.width
         height: parent.height - button.depth
         radius: button.radius
-        border { width: 1; color: Qt.lighter(button.shade, 1.3) }
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(button.shade, button.containsPress ? 1 : 1.2) }
-            GradientStop { position: 1; color: button.shade }
-        }
+        rim: 1
+        rimColor: Qt.lighter(button.shade, 1.3)
+        topColor: Qt.lighter(button.shade, button.containsPress ? 1 : 1.2)
+        bottomColor: button.shade
 
         Row {
             anchors.centerIn: parent

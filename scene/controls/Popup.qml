@@ -17,18 +17,17 @@ Panel {
 
     onVisibleChanged: if (visible) rise.restart()
 
-    Rectangle {
+    Plate {
         id: card
         objectName: "Panel_PanelImage"
         anchors { centerIn: parent; verticalCenterOffset: 12 }
         width: 424
         height: column.y + column.height + 24
         radius: 26
-        border { width: 3; color: Theme.gold }
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.cardTop }
-            GradientStop { position: 1; color: Theme.cardBottom }
-        }
+        rim: 3
+        rimColor: Theme.gold
+        topColor: Theme.cardTop
+        bottomColor: Theme.cardBottom
         transform: Translate {
             NumberAnimation on y { id: rise; running: false; from: 36; to: 0; duration: 220; easing.type: Easing.OutBack }
         }

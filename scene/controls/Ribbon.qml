@@ -7,12 +7,10 @@ Rectangle {
     radius: Theme.radius
     color: Qt.darker(Theme.orange, 1.6)
 
-    Rectangle {
+    Plate {
         anchors { fill: parent; bottomMargin: 5 }
         radius: parent.radius
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(Theme.orange, 1.2) }
-            GradientStop { position: 1; color: Theme.orange }
-        }
+        topColor: Qt.lighter(Theme.orange, 1.2)
+        bottomColor: Theme.orange
     }
 }

@@ -63,6 +63,21 @@ QImage DrawDisc(const QBrush& brush, QSize size, const QImage& face = {}) {
   return canvas.Finish();
 }
 
+// The pieces are those that `Plate.qml` joins; lengths are fractions of the width.
+QImage DrawPlate(const QStringList& pieces, QSize size) {
+  const double radius = pieces.value(1).toDouble() * size.width();
+  const double rim = pieces.value(2).toDouble() * size.width();
+  QLinearGradient gradient(0, 0, 0, size.height());
+  gradient.setStops({{0, QColor(pieces.value(3))}, {1, QColor(pieces.value(4))}});
+
+  Canvas canvas(size);
+  canvas->setBrush(gradient);
+  if (rim > 0) canvas->setPen(QPen(QColor(pieces.value(5)), rim));
+  const double inset = rim / 2;
+  canvas->drawRoundedRect(QRectF({}, size).adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+  return canvas.Finish();
+}
+
 QImage Tinted(const QImage& picture, const QColor& tint) {
   if (picture.isNull() || tint == Qt::white) return picture;
   QImage tinted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -92,6 +107,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
 
 QImage PictureProvider::Draw(const QString& name, QSize size) const {
   const QStringList pieces = name.split(':');
+  if (pieces[0] == "plate") return DrawPlate(pieces, size);
   if (pieces[0] == "emoji") return DrawEmoji(pieces.value(1), size);
   if (pieces[0] == "avatar") {
     return DrawDisc(QColor(pieces.value(2)), size, DrawEmoji(pieces.value(1), size * kEmojiShareOfAvatar));

@@ -26,7 +26,8 @@ constexpr QSize kIconSize(256, 256);
 QWindow* ScaleScreen(const DesktopOptions& options) {
   const double room = QGuiApplication::primaryScreen()->availableSize().height() * kShareOfDesktopHeight;
   const double fitting = std::floor(room / kCanvasHeight / kScaleStep) * kScaleStep;
-  QHighDpiScaling::setGlobalFactor(options.headless ? options.screenSize.x / kCanvasWidth : std::max(fitting, kScaleStep));
+  QHighDpiScaling::setGlobalFactor(options.headless ? options.screenSize.x / kCanvasWidth
+                                                    : std::max(fitting, kScaleStep));
   return nullptr;
 }
 

@@ -1,0 +1,15 @@
+// A rounded rectangle with a gradient. It is a picture because the software renderer leaves such a Rectangle ragged.
+import QtQuick
+
+Image {
+    property color topColor: "white"
+    property color bottomColor: topColor
+    property color rimColor: "transparent"
+    property real rim: 0
+    property real radius: 16
+
+    sourceSize: Qt.size(width, height)
+    source: visible && width >= 1 && height >= 1
+            ? "image://picture/ffffff/" + encodeURIComponent(
+                  ["plate", radius / width, rim / width, topColor, bottomColor, rimColor].join(":")) : ""
+}
