@@ -6,6 +6,7 @@ import "lobby/choices"
 import "lobby/menu"
 import "lobby/panels"
 import "lobby/results"
+import "lobby/rewards"
 import "match"
 import "platform"
 
@@ -32,6 +33,7 @@ Item {
         MessageDialoguePanel {}
         PlayerSelectionPanel {}
         ProgressPanel {}
+        RewardsCollectionPanel {}
         SettingPanel {}
         WinnerPanel {}
         GameOverPanel {}
@@ -41,6 +43,8 @@ Item {
     // What shows above the panels without being on the stack.
     Layer {
         objectName: "Overlays"
+
+        RewardBursts {}
     }
 
     Splash {}

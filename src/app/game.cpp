@@ -3,6 +3,7 @@
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
+#include "lobby/rewards/position_animation.h"
 #include "lobby/screen_adaption.h"
 #include "lobby/sound_manager.h"
 #include "lobby/splash_screen_manager.h"
@@ -31,6 +32,7 @@ Game::Game() {
 
   // The lobby's features.
   Make<TeamUpModeManager>();
+  Make<PositionAnimation>();
 
   // Friends, chat and voice.
   Make<UserManager>();

@@ -28,6 +28,7 @@ UIManager::UIManager() {
   SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); }, .blocksBackKeyOn = everyScreen});
   BindConfirmation();
   BindResults();
+  BindRewardsCollection();
 }
 
 void UIManager::Start() { Preferences::instance->SetIntIfAbsent(PREFS_CHECK_PLAY_GAME_TUTORIAL, 0); }

@@ -59,6 +59,8 @@ class UIManager : public Manager<UIManager> {
   void OpenPanel(const Node& panel);
   void CloseCurrentActivePanel();
   void CloseAllActivePanels();
+  // Closes one panel wherever it lies on the stack, with its teardown and nothing else.
+  void ClosePanel(const Node& panel);
   bool IsOnTop(const Node& panel) const;
   bool TopPanelBlocksBackKey(Screen screen) const;
 
@@ -76,7 +78,6 @@ class UIManager : public Manager<UIManager> {
 
  private:
   void Start() override;
-  void ClosePanel(const Node& panel);
   const PanelRules& RulesOf(const Node& panel) const;
   void ResetMessageDialogue();
   void PressOk();
@@ -150,4 +151,22 @@ class UIManager : public Manager<UIManager> {
   TaskHandle chipSpin_;
 
   // ---- Rewards collection ----
+ public:
+  const Node rewardsCollectionPanelParent = PanelNamed("rewardsCollectionPanelParent");
+
+  void SetRewardsCollectionOnPanel(const std::string& rewardsCoins, const std::string& rewardsDiamond,
+                                   bool isCoinAndDiamondBothRewarded, bool isCoinRewarded, const std::string& message);
+  // Opens the panel with one reward: coins, or else diamonds.
+  void ShowReward(bool coins, const std::string& amount, const std::string& message);
+
+ private:
+  void BindRewardsCollection();
+  void CollectCoinRewards();
+  void CollectDiamondRewards();
+  void CollectCoinAndDiamondBothReward();
+  void FlyReward(bool coins, const Node& picture);
+
+  const Node rewardCard_ = rewardsCollectionPanelParent.Find("Panel_RewardCollection");
+  const Node singleReward_ = rewardCard_.Find("Panel_CoinOrDiamondSingleReward");
+  const Node bothRewards_ = rewardCard_.Find("Panel_CoinAndDiamondBothReward");
 };

@@ -1,0 +1,74 @@
+// UIManager: the panel on which granted coins and diamonds are collected.
+#include "lobby/panels/ui_manager.h"
+#include "lobby/rewards/position_animation.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr const char* kCollectCoins = "Button_CollectCoinRewards";
+constexpr const char* kCollectDiamonds = "Button_CollectDiamondRewards";
+constexpr const char* kCollectBoth = "Button_CollectBothRewards";
+constexpr const char* kSingleCoin = "Image_CoinOrDiamondAmountBack/Image_Coin";
+constexpr const char* kSingleDiamond = "Image_CoinOrDiamondAmountBack/Image_Diamond";
+
+}  // namespace
+
+void UIManager::BindRewardsCollection() {
+  SetPanelRules(rewardsCollectionPanelParent, {.blocksBackKeyOn = {Screen::Lobby, Screen::Online}});
+  rewardCard_.Find(kCollectCoins).BindTap([this] { CollectCoinRewards(); });
+  rewardCard_.Find(kCollectDiamonds).BindTap([this] { CollectDiamondRewards(); });
+  rewardCard_.Find(kCollectBoth).BindTap([this] { CollectCoinAndDiamondBothReward(); });
+}
+
+void UIManager::SetRewardsCollectionOnPanel(const std::string& rewardsCoins, const std::string& rewardsDiamond,
+                                            bool isCoinAndDiamondBothRewarded, bool isCoinRewarded,
+                                            const std::string& message) {
+  Log::Debug("SetRewardsCollectionOnPanel");
+  const bool both = isCoinAndDiamondBothRewarded;
+  const auto offer = [this](const char* button, bool shown) {
+    rewardCard_.Find(button).SetInteractable(true);
+    rewardCard_.Find(button).SetActive(shown);
+  };
+  offer(kCollectBoth, both);
+  offer(kCollectCoins, !both && isCoinRewarded);
+  offer(kCollectDiamonds, !both && !isCoinRewarded);
+  rewardCard_.Find("Text_CongratulationMessage").SetText(message);
+  bothRewards_.SetActive(both);
+  singleReward_.SetActive(!both);
+
+  if (both) {
+    bothRewards_.Find("Image_CoinAmountBack/Text_CoinAmount").SetText(rewardsCoins);
+    bothRewards_.Find("Image_DiamondAmountBack/Text_DiamondAmount").SetText(rewardsDiamond);
+    return;
+  }
+  singleReward_.Find(kSingleCoin).SetActive(isCoinRewarded);
+  singleReward_.Find(kSingleDiamond).SetActive(!isCoinRewarded);
+  singleReward_.Find("Text_CoinOrDiamondAmount")
+      .SetText(isCoinRewarded ? PutCommaIntoString(rewardsCoins) : rewardsDiamond);
+}
+
+void UIManager::ShowReward(bool coins, const std::string& amount, const std::string& message) {
+  SetRewardsCollectionOnPanel(amount, amount, false, coins, message);
+  OpenPanel(rewardsCollectionPanelParent);
+}
+
+void UIManager::CollectCoinRewards() {
+  rewardCard_.Find(kCollectCoins).SetInteractable(false);
+  FlyReward(true, singleReward_.Find(kSingleCoin));
+}
+
+void UIManager::CollectDiamondRewards() {
+  rewardCard_.Find(kCollectDiamonds).SetInteractable(false);
+  FlyReward(false, singleReward_.Find(kSingleDiamond));
+}
+
+void UIManager::CollectCoinAndDiamondBothReward() {
+  Log::Into();
+  rewardCard_.Find(kCollectBoth).SetInteractable(false);
+  FlyReward(true, bothRewards_.Find("Image_CoinAmountBack/Image_Coin"));
+  FlyReward(false, bothRewards_.Find("Image_DiamondAmountBack/Image_Diamond"));
+}
+
+void UIManager::FlyReward(bool coins, const Node& picture) {
+  tasks.Start(PositionAnimation::instance->DoGetCoinOrDiamondRewardsAnimation(coins, picture.WorldPosition()));
+}
