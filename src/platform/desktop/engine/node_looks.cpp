@@ -68,10 +68,15 @@ void Node::SetActive(bool active) const {
   if (QQuickItem* item = ItemOf(*this)) item->setVisible(active);
 }
 
-bool Node::IsInteractable() const { return *this && QQuickItemPrivate::get(ItemOf(*this))->explicitEnable; }
+// A button has an "enabled" of its own, which hides the item's and is the one that the scene reads and sets.
+bool Node::IsInteractable() const {
+  QQuickItem* item = ItemOf(*this);
+  return item && (IsButton(item) ? Flag("enabled") : QQuickItemPrivate::get(item)->explicitEnable);
+}
 
 void Node::SetInteractable(bool interactable) const {
   if (QQuickItem* item = ItemOf(*this)) item->setEnabled(interactable);
+  SetFlag("enabled", interactable);
 }
 
 std::string Node::Text() const { return Read(*this, "text").toString().toStdString(); }

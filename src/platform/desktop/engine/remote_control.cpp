@@ -14,7 +14,9 @@ namespace {
 
 SceneWindow& Window() { return *SceneWindow::instance; }
 
-bool TakesTaps(const QQuickItem* item) { return item->isEnabled() && (IsButton(item) || IsInputField(item)); }
+bool TakesTaps(const QQuickItem* item) {
+  return (IsButton(item) || IsInputField(item)) && item->isEnabled() && item->property("enabled").toBool();
+}
 
 void CollectShowing(QQuickItem* item, std::vector<QQuickItem*>& showing) {
   if (!item->isVisible()) return;
