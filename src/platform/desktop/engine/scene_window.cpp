@@ -76,7 +76,13 @@ SceneWindow::SceneWindow(const DesktopOptions& options)
   if (options.headless) QQuickWindow::event(&focus);
 }
 
-SceneWindow::~SceneWindow() { NodeAccess::Forget(Root()); }
+SceneWindow::~SceneWindow() {
+  NodeAccess::Forget(Root());
+  root_.reset();
+  // The software renderer frees the textures of dropped pictures only after a frame, and none will come.
+  releaseResources();
+  QQuickWindowPrivate::get(this)->context->endSync();
+}
 
 void SceneWindow::LoadScene() {
   QQmlComponent scene(&engine_, QUrl::fromLocalFile(ResourcePath("scene/Scene.qml")));
