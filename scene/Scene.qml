@@ -3,12 +3,14 @@ import QtQuick
 import "controls"
 import "lobby"
 import "lobby/choices"
+import "lobby/account"
 import "lobby/menu"
 import "lobby/panels"
 import "lobby/results"
 import "lobby/rewards"
 import "match"
 import "platform"
+import "server"
 
 Item {
     readonly property string title: "Varnelo"
@@ -24,6 +26,7 @@ Item {
     FullScreen { objectName: "tutorialGamePlayParent" }
     BoardEffects {}
     LogoCover { objectName: "plainPanelWithLogo" }
+    LoginChangePopUp {}
 
     // Everything that goes on the panel stack, which decides their order.
     Layer {
@@ -38,6 +41,8 @@ Item {
         WinnerPanel {}
         GameOverPanel {}
         TeamUpGameOverPanel {}
+        LoginPanel {}
+        GuestPopUp {}
     }
 
     // What shows above the panels without being on the stack.
@@ -45,6 +50,7 @@ Item {
         objectName: "Overlays"
 
         RewardBursts {}
+        GateDialogue {}
     }
 
     Splash {}

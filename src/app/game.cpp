@@ -10,6 +10,7 @@
 #include "lobby/team_up/team_up_mode_manager.h"
 #include "match/effects_manager.h"
 #include "platform/engine/frame_loop.h"
+#include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
 #include "social/user_manager.h"
@@ -26,6 +27,7 @@ Game::Game() {
   // The way to the server: the network manager listens for connectivity before the plugin first reports it.
   Make<MultiPlayerManager>();
   Make<PluginWrapper>();
+  Make<FirebaseManager>();
 
   // Matches.
   Make<EffectsManager>();

@@ -12,24 +12,58 @@
 #include "platform/services/socket_io.h"
 #include "server/my_data.h"
 #include "server/room_players.h"
+#include "server/wire/game_settings.h"
+
+struct UserData;
 
 enum SignInKind : int { LOGOUT, GUEST_LOGIN, FACEBOOK_LOGIN, APPLE_LOGIN, GOOGLE_LOGIN };
 
 class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // ---- Connection ----
  public:
+  enum UserCurrentScreenStatus {
+    AT_HOME,
+    AT_MATCHMAKING_ONLINE,
+    AT_MATCHMAKING_FRIEND,
+    AT_GAMEPLAY_ONLINE,
+    AT_GAMEPLAY_OFFLINE,
+    AT_GAMEPLAY_COMPUTER,
+  };
+
+  // Makes the one connection of the run, unless it exists. False when `SERVER_URL` is unusable.
+  bool CreateSocketConnection();
   bool IsNetConnected() const;
   bool IsSocketAvailableAndOpen() const;
+  void RequestCurrentScreenStatus(UserCurrentScreenStatus currentStatus);
+  // For a platform that gives notice before it kills the application.
+  void ApplicationKilled();
+
+  std::string SERVER_URL;
 
  private:
   using Handler = void (MultiPlayerManager::*)(const Json& answer);
 
   void Start() override;
+  void OnApplicationQuit() override { CloseSocketConnection(); }
+  void CloseSocketConnection();
+
   // The one way out. Without a connection object nothing is sent, and the answer is false.
   bool Emit(const std::string& event, const Json& request, Handler acknowledged = nullptr);
-  // The one way in: the handler gets the event's answer object.
+  // The one way in: the handler gets the event's answer object, or its array for the few events that carry a list.
   void Subscribe(const std::string& event, Handler handler);
-  SocketConnection::Handler Receiver(const std::string& event, Handler handler);
+  void SubscribeList(const std::string& event, Handler handler);
+  SocketConnection::Handler Receiver(const std::string& event, Handler handler, bool isList = false);
+  // When the answer's "status" is false: closes the progress panel, shows its "message", and is true.
+  static bool ShowIfRefused(const Json& answer);
+  // The "os" of a request.
+  static const char* OsName();
+
+  void SubscribeEvents();
+  void SubscribeGameEvents();
+  void OnConnect();
+  void OnDisconnect() const;
+  void InitiallizeInternetStatusChanged();
+  void NetworkConnectivityChangedEvent(bool isConnected) const;
 
   std::unique_ptr<SocketConnection> socketManagerRef;
 
@@ -39,19 +73,69 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   static constexpr const char* PREFS_USERID = "userId";
 
   static SignInKind StoredSignInKind();
+  static void StoreSignInKind(SignInKind kind);
+  // Empty when none is stored.
+  static std::string SessionToken(SignInKind kind = StoredSignInKind());
   void CheckUserLogin();
+  // Lets the user into the lobby with the cached record, or else the default one.
+  void EnterWithoutServer();
   void SetMyDataIntoPrefs() const;
 
   MyData myData;
   std::string USER_ID;
 
  private:
+  static void StoreSessionToken(SignInKind kind, const std::string& token);
+  // Copies "user_coin" and "user_diamond", where the answer has them, into the record and stores it. Shows nothing.
+  void TakeBalances(const Json& answer);
   bool GetMyDataFromPrefs();
   void SetMyDataToTheGameWhenUserNotConnected();
 
   bool isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
 
+  // ---- Sign-in ----
+ public:
+  void RequestUserData(const std::string& authToken);
+  void RequestAddGuestUser();
+  void RequestAddGoogleUser(const std::string& email, const std::string& userId, const std::string& displayName,
+                            const std::string& photoUrl);
+  void RequestAddAppleUser(const std::string& appleToken, const std::string& userName, bool isFacebookLogin,
+                           const std::string& fbAuthToken);
+
+ private:
+  void SubscribeSignInEvents();
+  void RequestCheckUpdateIsRequireForTheUser();
+  void ResponseOfUpdateIsRequireForTheUser(const Json& answer);
+  void SignInAsStored();
+  void ResponseAuthToken(const Json& answer);
+  void ResponseUserData(const Json& answer);
+  void ShowUserInLobby(const UserData& user);
+  void LookForInterruptedRoom();
+
+  bool isPlayerComeFirstTime = true;  // until the start-up has led into the lobby, or back into a room
+
+  // ---- Account ----
+ public:
+  void RequestUpdateUserData(const std::string& userName, int userDpIndex);
+  void RequestUpdateCountry(const std::string& countryCode);
+  void SendRequestOfLogout(const std::string& authToken);
+  void SendRequestOfDeleteAccount(const std::string& authToken);
+
+ private:
+  void SubscribeAccountEvents();
+  void ResponseUpdateUserData(const Json& answer);
+  void ResponseUpdateCountry(const Json& answer);
+  void ResponseDeleteAccount(const Json& answer);
+  void ResponseSessionExpired(const Json& answer);
+  void EndRefusedSession(const std::string& message);
+
   // ---- Game settings ----
+ public:
+  GameSettings gameSettings;
+
+ private:
+  void SubscribeGameSettingEvents();
+  void ResponseGameSetting(const Json& payload);
 
   // ---- Room ----
  public:
@@ -104,6 +188,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void RequestStopUserAction();
 
   int boostsPerGame_ = 0;
+  bool isOnlineGamePlayOnGoing = false;
 
   // ---- Match events ----
  private:

@@ -6,12 +6,6 @@
 
 #include "platform/desktop/engine/remote_control.h"
 
-namespace {
-
-constexpr double kPastTheSplash = 2.1;
-
-}  // namespace
-
 GameTest::GameTest() {
   options.dataFolder = folder.Path();
   options.headless = true;

@@ -23,6 +23,8 @@ using testing::Not;
 
 class GameTest : public testing::Test {
  protected:
+  static constexpr double kPastTheSplash = 2.1;
+
   GameTest();
   void TearDown() override;
 

@@ -6,6 +6,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
+#include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
 
 MainMenuCanvas::MainMenuCanvas() {
@@ -19,6 +20,7 @@ void MainMenuCanvas::Start() {
   WritePreferenceDefaults();
   MultiPlayerManager::instance->CheckUserLogin();
   DoInviteButtonPlusIconAnimation(true);
+  UIManager::instance->privacyPolicyAgreementToggleButton.SetOn(true);
 }
 
 void MainMenuCanvas::WritePreferenceDefaults() {
@@ -34,7 +36,12 @@ void MainMenuCanvas::Update(float) {
 
 void MainMenuCanvas::HandleBackKey() {
   UIManager& ui = *UIManager::instance;
-  if (StackManager::instance->IsEmpty()) return ui.OpenPanel(ui.confirmationPanel);
+  const StackManager& stack = *StackManager::instance;
+  if (stack.IsEmpty() || stack.Contains(ui.loginPanel)) {
+    if (stack.Contains(ui.loginPopUpPanelForGuestUserLogin)) return ui.CloseCurrentActivePanel();
+    if (!FirebaseManager::instance->panelUpdateOrMaintenanceDialog.IsActive()) ui.OpenPanel(ui.confirmationPanel);
+    return;
+  }
   if (!ui.TopPanelBlocksBackKey(Screen::Lobby)) ui.CloseCurrentActivePanel();
 }
 

@@ -29,6 +29,7 @@ UIManager::UIManager() {
   BindConfirmation();
   BindResults();
   BindRewardsCollection();
+  BindAccountPanels();
 }
 
 void UIManager::Start() { Preferences::instance->SetIntIfAbsent(PREFS_CHECK_PLAY_GAME_TUTORIAL, 0); }
@@ -77,6 +78,10 @@ void UIManager::CloseCurrentActivePanel() {
 
 void UIManager::CloseAllActivePanels() {
   while (!StackManager::instance->IsEmpty()) ClosePanel(StackManager::instance->Peek());
+}
+
+void UIManager::ClosePanelIfOpen(const Node& panel) {
+  if (StackManager::instance->Contains(panel)) ClosePanel(panel);
 }
 
 void UIManager::ClosePanel(const Node& panel) {
@@ -131,6 +136,6 @@ void UIManager::ShowProgress(const std::string& message) {
   DoLoadingProgressAnimation(message, true);
 }
 
-void UIManager::CloseProgress() {
-  if (progressPanel.IsActive()) ClosePanel(progressPanel);
-}
+void UIManager::CloseProgress() { ClosePanelIfOpen(progressPanel); }
+
+std::string UIManager::ProgressMessage() const { return progressPanel.Find("Text_Message").Text(); }

@@ -61,6 +61,8 @@ class UIManager : public Manager<UIManager> {
   void CloseAllActivePanels();
   // Closes one panel wherever it lies on the stack, with its teardown and nothing else.
   void ClosePanel(const Node& panel);
+  // Closes one panel without a sound, wherever it is in the stack.
+  void ClosePanelIfOpen(const Node& panel);
   bool IsOnTop(const Node& panel) const;
   bool TopPanelBlocksBackKey(Screen screen) const;
 
@@ -75,6 +77,8 @@ class UIManager : public Manager<UIManager> {
   void ShowProgress(const std::string& message);
   // Closes the progress panel if it is showing, also from under a panel that has opened since.
   void CloseProgress();
+  // Empty while the progress panel is closed.
+  std::string ProgressMessage() const;
 
  private:
   void Start() override;
@@ -127,6 +131,24 @@ class UIManager : public Manager<UIManager> {
   const Node confirmationMessageTextRef = confirmationPanel.Find("Panel_PanelImage/Text_Message");
 
   // ---- Account ----
+ public:
+  void GuestLogin();
+  // The precondition of every sign-in; when it does not hold the user is told why.
+  bool CheckMaySignIn();
+  void LogOut(const std::string& authToken);
+  // Closes every panel, and takes all that belongs to the account out of the lobby.
+  void ClearAccountFromLobby();
+  void LoginChangePopUpOpen() const { panelLoginChange.SetActive(true); }
+  void SessionExpiredListenerForMessageDialogueOkButton();
+
+  const Node loginPanel = PanelNamed("loginPanel");
+  const Node loginPopUpPanelForGuestUserLogin = PanelNamed("loginPopUpPanelForGuestUserLogin");
+  const Node panelLoginChange = Node::Root().Find("panelLoginChange");
+  const Node privacyPolicyAgreementToggleButton = loginPanel.Find("Toggle_PrivacyPolicy");
+
+ private:
+  void BindAccountPanels();
+  void SetUpLoginPanel();
 
   // ---- Results ----
  public:

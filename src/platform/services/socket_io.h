@@ -11,6 +11,7 @@
 struct SocketOptions {
   int reconnectionAttempts = 0;
   int reconnectionDelayMilliseconds = 0;
+  int timeOutMilliseconds = 20'000;  // of one attempt
 };
 
 class SocketConnection {
@@ -32,6 +33,6 @@ class SocketConnection {
 
 class SocketClient : public Service<SocketClient> {
  public:
-  // The connection starts connecting by itself.
+  // The connection starts connecting by itself. There is none for an address that is not http or https.
   virtual std::unique_ptr<SocketConnection> Connect(const std::string& address, SocketOptions options) = 0;
 };

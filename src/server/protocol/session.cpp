@@ -7,19 +7,28 @@
 
 namespace {
 
+constexpr const char* PREFS_AUTH_GUESTTOKEN = "auth_GuestToken";
+constexpr const char* PREFS_AUTH_FACEBOOKTOKEN = "auth_FacebookToken";
+constexpr const char* PREFS_AUTH_APPLETOKEN = "auth_AppleToken";
+constexpr const char* PREFS_AUTH_GOOGLETOKEN = "auth_GoogleToken";
 constexpr const char* PREFS_GUEST_MY_DATA_STORAGE = "guest_my_data_storage";
 constexpr const char* PREFS_FACEBOOK_MY_DATA_STORAGE = "facebook_my_data_storage";
 constexpr const char* PREFS_APPLE_USER_MY_DATA_STORAGE = "apple_user_my_data_storage";
 constexpr const char* PREFS_GOOGLE_USER_MY_DATA_STORAGE = "google_user_my_data_storage";
 
-// Null while nobody is signed in.
-const char* CachedRecordKey() {
-  switch (MultiPlayerManager::StoredSignInKind()) {
-    case GUEST_LOGIN: return PREFS_GUEST_MY_DATA_STORAGE;
-    case FACEBOOK_LOGIN: return PREFS_FACEBOOK_MY_DATA_STORAGE;
-    case APPLE_LOGIN: return PREFS_APPLE_USER_MY_DATA_STORAGE;
-    case GOOGLE_LOGIN: return PREFS_GOOGLE_USER_MY_DATA_STORAGE;
-    default: return nullptr;
+// Where a kind of account is kept. Both are null for a kind that is no account.
+struct AccountKeys {
+  const char* token = nullptr;
+  const char* record = nullptr;
+};
+
+AccountKeys KeysOf(SignInKind kind) {
+  switch (kind) {
+    case GUEST_LOGIN: return {PREFS_AUTH_GUESTTOKEN, PREFS_GUEST_MY_DATA_STORAGE};
+    case FACEBOOK_LOGIN: return {PREFS_AUTH_FACEBOOKTOKEN, PREFS_FACEBOOK_MY_DATA_STORAGE};
+    case APPLE_LOGIN: return {PREFS_AUTH_APPLETOKEN, PREFS_APPLE_USER_MY_DATA_STORAGE};
+    case GOOGLE_LOGIN: return {PREFS_AUTH_GOOGLETOKEN, PREFS_GOOGLE_USER_MY_DATA_STORAGE};
+    default: return {};
   }
 }
 
@@ -29,25 +38,44 @@ SignInKind MultiPlayerManager::StoredSignInKind() {
   return static_cast<SignInKind>(Preferences::instance->GetInt(PREFS_LOGINWITH));
 }
 
+void MultiPlayerManager::StoreSignInKind(SignInKind kind) { Preferences::instance->SetInt(PREFS_LOGINWITH, kind); }
+
+std::string MultiPlayerManager::SessionToken(SignInKind kind) {
+  const char* key = KeysOf(kind).token;
+  return key ? ProtectedStore::instance->Get(key) : "";
+}
+
+void MultiPlayerManager::StoreSessionToken(SignInKind kind, const std::string& token) {
+  if (const char* key = KeysOf(kind).token) ProtectedStore::instance->Set(key, token);
+}
+
 void MultiPlayerManager::CheckUserLogin() {
   Log::Into();
   UIManager::instance->ShowProgress("Loading Data...");
-  if (IsNetConnected()) return;
+  if (!IsNetConnected()) EnterWithoutServer();
+}
 
+void MultiPlayerManager::EnterWithoutServer() {
   if (!GetMyDataFromPrefs()) SetMyDataIntoPrefs();
   SetMyDataToTheGameWhenUserNotConnected();
   isUserAlreadyEnterIntoTheGameWhenNetNotConnected = true;
 }
 
+void MultiPlayerManager::TakeBalances(const Json& answer) {
+  if (answer.Has("user_coin")) myData.userCoin = answer["user_coin"].Text();
+  if (answer.Has("user_diamond")) myData.userDiamonds = answer["user_diamond"].Text();
+  SetMyDataIntoPrefs();
+}
+
 void MultiPlayerManager::SetMyDataIntoPrefs() const {
-  const char* key = CachedRecordKey();
+  const char* key = KeysOf(StoredSignInKind()).record;
   if (!key) return;
   Preferences::instance->SetString(key, myData.ToCachedCopy().Dump());
   ProtectedStore::instance->Set(key, myData.fbAccessToken);
 }
 
 bool MultiPlayerManager::GetMyDataFromPrefs() {
-  const char* key = CachedRecordKey();
+  const char* key = KeysOf(StoredSignInKind()).record;
   if (!key || !Preferences::instance->HasKey(key)) return false;
   const auto copy = Json::Parse(Preferences::instance->GetString(key));
   if (!copy || !copy->IsObject()) {
@@ -63,5 +91,6 @@ void MultiPlayerManager::SetMyDataToTheGameWhenUserNotConnected() {
   UIManager& ui = *UIManager::instance;
   ui.SetUserProfileData();
   ui.CloseProgress();
+  ui.ClosePanelIfOpen(ui.loginPanel);
   ui.plainPanelWithLogo.SetActive(false);
 }

@@ -1,7 +1,10 @@
 // The plugin on a desktop.
+#include <QLocale>
+
 #include "platform/desktop/services/desktop_services.h"
 #include "platform/engine/tasks.h"
 #include "platform/services/connectivity.h"
+#include "platform/services/device.h"
 #include "platform/services/plugin.h"
 
 namespace {
@@ -11,6 +14,21 @@ constexpr double kLongToastSeconds = 3.5;
 
 class DesktopPlugin : public Plugin {
  public:
+  void init(std::function<void(const std::string&)> networkStatusCallback) override {
+    Connectivity::instance->Watch(
+        [report = std::move(networkStatusCallback)](bool connected) { report(ToText(connected)); });
+  }
+
+  std::string getCountry() const override { return QLocale::territoryToCode(QLocale().territory()).toStdString(); }
+
+  void sendEmail(const std::string& mailAddress, const std::string& subject, const std::string& body) override {
+    // The address comes from outside: encoded, it cannot add recipients or fields of its own.
+    const size_t at = mailAddress.rfind('@');
+    const std::string domain = at == std::string::npos ? "" : '@' + PercentEncoded(mailAddress.substr(at + 1));
+    Device::instance->OpenUrl(Concat("mailto:", PercentEncoded(mailAddress.substr(0, at)), domain,
+                                     "?subject=", PercentEncoded(subject), "&body=", PercentEncoded(body)));
+  }
+
   void showToast(const std::string& message, int length) override {
     toast_.SetText(message);
     toast_.SetActive(true);

@@ -10,6 +10,9 @@ DesktopServices::DesktopServices(const DesktopOptions& options) {
            MakeDesktopPictureFetcher,
            MakeDesktopConnectivity,
            MakeDesktopPlugin,
+           MakeDesktopMobileServices,
+           MakeDesktopRemoteConfig,
+           MakeDesktopSocketClient,
        }) {
     services_.push_back(make(options));
   }

@@ -1,0 +1,88 @@
+// MultiPlayerManager: changes to the signed-in account, and the ways its session ends.
+#include "lobby/panels/ui_manager.h"
+#include "platform/log.h"
+#include "server/multi_player_manager.h"
+#include "server/plugin_wrapper.h"
+
+namespace {
+
+constexpr const char* RESPONSE_UPDATE_USER_DATA = "response_update_userdata";
+constexpr const char* SESSION_EXPIRED = "session_expired";
+
+}  // namespace
+
+void MultiPlayerManager::SubscribeAccountEvents() {
+  Subscribe(RESPONSE_UPDATE_USER_DATA, &MultiPlayerManager::ResponseUpdateUserData);
+  Subscribe(SESSION_EXPIRED, &MultiPlayerManager::ResponseSessionExpired);
+}
+
+void MultiPlayerManager::RequestUpdateUserData(const std::string& userName, int userDpIndex) {
+  Log::Into();
+  if (Emit("request_update_userdata", {{"user_id", USER_ID}, {"user_name", userName}, {"user_dp_id", userDpIndex}})) {
+    UIManager::instance->ShowProgress("Updating Data...");
+  }
+}
+
+void MultiPlayerManager::ResponseUpdateUserData(const Json& answer) {
+  Log::Into();
+  UIManager::instance->CloseAllActivePanels();
+  if (ShowIfRefused(answer)) return;
+  myData.userName = PercentDecoded(answer["data"]["user_name"].Text());
+  myData.profileDpIndex = answer["data"]["user_dp_id"].Int();
+  SetMyDataIntoPrefs();
+  UIManager::instance->SetUserProfileData();
+}
+
+void MultiPlayerManager::RequestUpdateCountry(const std::string& countryCode) {
+  Log::Into();
+  if (Emit("request_update_country", {{"user_id", USER_ID}, {"user_country_code", countryCode}},
+           &MultiPlayerManager::ResponseUpdateCountry)) {
+    UIManager::instance->ShowProgress("Requesting Update Country...");
+  }
+}
+
+void MultiPlayerManager::ResponseUpdateCountry(const Json& answer) {
+  Log::Into();
+  if (ShowIfRefused(answer)) return;
+  myData.userCountryCode = answer["data"]["user_country_code"].Text();
+  SetMyDataIntoPrefs();
+  UIManager::instance->CloseProgress();
+  UIManager::instance->CloseCurrentActivePanel();
+  PluginWrapper::instance->ShowToast("Country Details Updated Successfully.");
+}
+
+void MultiPlayerManager::SendRequestOfLogout(const std::string& authToken) {
+  Log::Into();
+  Emit("user_logout", {{"auth_token", authToken}});
+}
+
+void MultiPlayerManager::SendRequestOfDeleteAccount(const std::string& authToken) {
+  Log::Into();
+  if (Emit("delete_user", {{"auth_token", authToken}}, &MultiPlayerManager::ResponseDeleteAccount)) {
+    UIManager::instance->ShowProgress("Loading...");
+  }
+}
+
+void MultiPlayerManager::ResponseDeleteAccount(const Json& answer) {
+  Log::Into();
+  if (ShowIfRefused(answer)) return;
+  UIManager& ui = *UIManager::instance;
+  ui.ClearAccountFromLobby();
+  ui.OpenPanel(ui.loginPanel);
+}
+
+void MultiPlayerManager::ResponseSessionExpired(const Json& answer) {
+  Log::Into();
+  EndRefusedSession(answer["message"].Text());
+}
+
+void MultiPlayerManager::EndRefusedSession(const std::string& message) {
+  StoreSessionToken(StoredSignInKind(), "");
+  StoreSignInKind(LOGOUT);
+
+  UIManager& ui = *UIManager::instance;
+  ui.CloseAllActivePanels();
+  ui.panelLoginChange.SetActive(false);
+  ui.ShowMessage(message);
+  ui.AddOkAction([&ui] { ui.SessionExpiredListenerForMessageDialogueOkButton(); });
+}

@@ -1,0 +1,147 @@
+// MultiPlayerManager: from a new connection to a signed-in user in the lobby.
+#include "lobby/panels/ui_manager.h"
+#include "lobby/profile/avatars.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/services/device.h"
+#include "platform/services/preferences.h"
+#include "server/gate/firebase_manager.h"
+#include "server/multi_player_manager.h"
+#include "server/plugin_wrapper.h"
+#include "server/wire/user_data.h"
+
+namespace {
+
+constexpr const char* RESPONSE_UPDATE_REQUIRE_FOR_USER = "response_appupdate";
+constexpr const char* AUTH_TOKEN = "auth_token";
+constexpr const char* RESPONSE_USER_DATA = "user_data";
+
+SignInKind KindNamed(const std::string& loginType) {
+  if (loginType == "Guest") return GUEST_LOGIN;
+  if (loginType == "Facebook") return FACEBOOK_LOGIN;
+  if (loginType == "Apple") return APPLE_LOGIN;
+  return loginType == "Google" ? GOOGLE_LOGIN : LOGOUT;
+}
+
+bool IsRoomStored() { return !Preferences::instance->GetString(MultiPlayerManager::PREFS_ROOM_ID).empty(); }
+
+}  // namespace
+
+void MultiPlayerManager::SubscribeSignInEvents() {
+  Subscribe(RESPONSE_UPDATE_REQUIRE_FOR_USER, &MultiPlayerManager::ResponseOfUpdateIsRequireForTheUser);
+  Subscribe(AUTH_TOKEN, &MultiPlayerManager::ResponseAuthToken);
+  Subscribe(RESPONSE_USER_DATA, &MultiPlayerManager::ResponseUserData);
+}
+
+void MultiPlayerManager::RequestCheckUpdateIsRequireForTheUser() {
+  Log::Into();
+  Emit("request_appupdate", {{"os", OsName()}, {"app_version", build_settings::kVersion}});
+}
+
+void MultiPlayerManager::ResponseOfUpdateIsRequireForTheUser(const Json& answer) {
+  Log::Into();
+  const bool isUpdateRequired = answer["status"].Bool();
+  if (!isUpdateRequired) return SignInAsStored();
+  FirebaseManager::instance->SetUpdateOrMaintenanceDialoguePanelData(answer["message"].Text(),
+                                                                     GateDialogue::ForcedUpdate);
+}
+
+void MultiPlayerManager::SignInAsStored() {
+  UIManager& ui = *UIManager::instance;
+  if (StoredSignInKind() != LOGOUT) {
+    RequestUserData(SessionToken());
+    if (ui.CurrentScreen() == Screen::Offline) RequestCurrentScreenStatus(AT_GAMEPLAY_OFFLINE);
+    return;
+  }
+
+  if (const std::string token = SessionToken(GUEST_LOGIN); !token.empty()) SendRequestOfLogout(token);
+  if (isUserAlreadyEnterIntoTheGameWhenNetNotConnected) return ui.GuestLogin();
+  ui.CloseAllActivePanels();
+  ui.plainPanelWithLogo.SetActive(false);
+  ui.OpenPanel(ui.loginPanel);
+}
+
+void MultiPlayerManager::RequestUserData(const std::string& authToken) {
+  Log::Into();
+  const Json request = {{"auth_token", authToken},
+                        {"app_version", build_settings::kVersion},
+                        {"fcm_token", Preferences::instance->GetString("fcm_token")},
+                        {"isfinding_previousroom", IsRoomStored()}};
+  if (Emit("get_userdata", request)) UIManager::instance->ShowProgress("Loading Data...");
+}
+
+void MultiPlayerManager::RequestAddGuestUser() {
+  Log::Into();
+  const int lastAvatar = static_cast<int>(allProfileAvatars.size()) - 1;
+  Emit("add_guestuser", {{"os", OsName()},
+                         {"device_id", Device::instance->Identifier()},
+                         {"user_dp_id", Random::instance->Between(1, lastAvatar)},
+                         {"country", PluginWrapper::instance->GetCountry()}});
+}
+
+void MultiPlayerManager::RequestAddGoogleUser(const std::string& email, const std::string& userId,
+                                              const std::string& displayName, const std::string& photoUrl) {
+  Log::Into();
+  // With the Facebook session the server moves that account over.
+  Emit("add_googleuser", {{"user_email", email},
+                          {"google_userid", userId},
+                          {"disp_name", displayName},
+                          {"auth_token", StoredSignInKind() == FACEBOOK_LOGIN ? SessionToken() : ""},
+                          {"os", OsName()},
+                          {"device_id", Device::instance->Identifier()},
+                          {"profile_picurl", photoUrl}});
+}
+
+void MultiPlayerManager::RequestAddAppleUser(const std::string& appleToken, const std::string& userName,
+                                             bool isFacebookLogin, const std::string& fbAuthToken) {
+  Log::Into();
+  Emit("add_appleuser", {{"apple_token", appleToken},
+                         {"user_name", userName},
+                         {"os", OsName()},
+                         {"auth_token", isFacebookLogin ? fbAuthToken : ""}});
+}
+
+void MultiPlayerManager::ResponseAuthToken(const Json& answer) {
+  Log::Into();
+  const std::string token = answer["auth_token"].Text();
+  if (const SignInKind kind = KindNamed(answer["login_type"].Text()); kind != LOGOUT) {
+    StoreSessionToken(kind, token);
+    StoreSignInKind(kind);
+  }
+  UIManager::instance->panelLoginChange.SetActive(false);
+  RequestUserData(token);
+}
+
+void MultiPlayerManager::ResponseUserData(const Json& answer) {
+  Log::Into();
+  UIManager& ui = *UIManager::instance;
+  for (const Node& panel : {ui.progressPanel, ui.loginPopUpPanelForGuestUserLogin, ui.loginPanel, ui.settingPanel}) {
+    ui.ClosePanelIfOpen(panel);
+  }
+  if (!answer["status"].Bool()) return EndRefusedSession(answer["message"].Text());
+
+  const UserData user = UserData::Decode(answer["data"]);
+  myData = user.record;
+  SetMyDataIntoPrefs();
+  USER_ID = myData.userID;
+  Preferences::instance->SetString(PREFS_USERID, USER_ID);
+  ShowUserInLobby(user);
+
+  if (user.isCheckPreviousRoom) LookForInterruptedRoom();
+  isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
+
+  if (StoredSignInKind() == FACEBOOK_LOGIN) ui.LoginChangePopUpOpen();
+}
+
+void MultiPlayerManager::ShowUserInLobby([[maybe_unused]] const UserData& user) {
+  UIManager::instance->SetUserProfileData();
+}
+
+void MultiPlayerManager::LookForInterruptedRoom() {
+  if (!IsRoomStored()) {
+    UIManager::instance->plainPanelWithLogo.SetActive(false);
+    isPlayerComeFirstTime = false;
+  } else if (isUserAlreadyEnterIntoTheGameWhenNetNotConnected) {
+    Log::Error("ALREADY IN THE GAME WHEN TRY TO REQUEST FOR PREVIOUS ROOM");
+  }
+}

@@ -1,0 +1,70 @@
+#include "server/wire/game_settings.h"
+
+#include "platform/log.h"
+
+namespace {
+
+constexpr int kClassicMode = 0;
+constexpr int kQuickMode = 1;
+constexpr int kDieFaces = 6;
+
+template <typename T>
+std::vector<T> ListOf(const Json& array, T (Json::*read)() const) {
+  std::vector<T> list;
+  for (const Json& item : array.Items()) list.push_back((item.*read)());
+  return list;
+}
+
+std::optional<bool> IsModeEnabled(const Json& modes, int mode) {
+  std::optional<bool> enabled;
+  for (const Json& entry : modes.Items()) {
+    if (entry["game_mode_id"].Int() == mode) enabled = entry["is_enable"].Bool();
+  }
+  return enabled;
+}
+
+LuckyDiceInfoData DecodeLuckyDice(const Json& faces) {
+  LuckyDiceInfoData table;
+  for (const Json& face : faces.Items()) {
+    const int dice = face["dice"].Int();
+    if (dice < 1 || dice > kDieFaces) {
+      Log::Error("The lucky die has no face ", dice);
+      continue;
+    }
+    table.lucky_roll_bonus.push_back({dice, RewardKind{face["bonus_type"].Int()}, face["bonus_value"].Int()});
+  }
+  return table;
+}
+
+DailyAdsWatchVideoRewardInfoData DecodeVideoSeries(const Json& videos) {
+  DailyAdsWatchVideoRewardInfoData table;
+  for (const Json& video : videos.Items()) {
+    table.reward_video_ads.push_back({video["reward_val"].Text(), RewardKind{video["reward_type"].Int()}});
+  }
+  return table;
+}
+
+}  // namespace
+
+GameSettings GameSettings::Decode(const Json& payload) {
+  return {
+      .isServerUnderMaintenance = payload["undermaintenance"].Bool(),
+      .supportEmailId = payload["support_email"].Text(),
+      .privacyPolicyUrl = payload["privacypolicy_url"].Text(),
+      .isClassicModeEnabled = IsModeEnabled(payload["game_modes"], kClassicMode),
+      .isQuickModeEnabled = IsModeEnabled(payload["game_modes"], kQuickMode),
+      .betWinValuePercentageOf2Player = static_cast<float>(payload["bet_win_value_2player"].Number()),
+      .betWinValuePercentageOf4Player = static_cast<float>(payload["bet_win_value_4player"].Number()),
+      .roomSelectionArray = ListOf(payload["roomcoin_entrylist"], &Json::Int),
+      .friendRoomSelectionArray = ListOf(payload["friend_roomcoin_entry_list"], &Json::Int),
+      .spendDiamondForInsuranceCount = payload["insurance_diamond"].Int(),
+      .roomChatMessages = ListOf(payload["room_chat_msg_list"], &Json::Text),
+      .watchVideoRewardAmount = payload["video_rewards_amount"].Int(),
+      .referralSenderCoinAmount = payload["referral_sender_coin_amount"].Int(),
+      .referralReceiverCoinAmount = payload["referral_receiver_coin_amount"].Int(),
+      .isShowShareReferral = payload["isshow_share_referral"].Bool(),
+      .shareReferralDescription = payload["share_referral_desc"].Text(),
+      .luckyDiceInfoData = DecodeLuckyDice(payload["lucky_roll_bonus"]),
+      .dailyAdsWatchVideoRewardData = DecodeVideoSeries(payload["reward_video_ads"]),
+  };
+}
