@@ -112,8 +112,6 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void ShowUserInLobby(const UserData& user);
   void LookForInterruptedRoom();
 
-  bool isPlayerComeFirstTime = true;  // until the start-up has led into the lobby, or back into a room
-
   // ---- Account ----
  public:
   void RequestUpdateUserData(const std::string& userName, int userDpIndex);
@@ -188,7 +186,6 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void RequestStopUserAction();
 
   int boostsPerGame_ = 0;
-  bool isOnlineGamePlayOnGoing = false;
 
   // ---- Match events ----
  private:

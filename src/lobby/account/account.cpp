@@ -17,6 +17,7 @@ void UIManager::BindAccountPanels() {
 void UIManager::SetUpLoginPanel() {
   ShowContentAsPerDeviceItsAndroidOrIos(loginPanel.Find("Button_AppleLogin"));
   MultiPlayerManager::StoreSignInKind(LOGOUT);
+  MultiPlayerManager::instance->ResetMultiPlayerData();
 }
 
 bool UIManager::CheckMaySignIn() {
@@ -47,5 +48,6 @@ void UIManager::ClearAccountFromLobby() { CloseAllActivePanels(); }
 
 void UIManager::SessionExpiredListenerForMessageDialogueOkButton() {
   Log::Into();
+  if (gamePlayParent.IsActive() || offlineGamePlayParent.IsActive()) BackToTheMainMenu();
   OpenPanel(loginPanel);
 }

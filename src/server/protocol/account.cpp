@@ -54,6 +54,7 @@ void MultiPlayerManager::ResponseUpdateCountry(const Json& answer) {
 void MultiPlayerManager::SendRequestOfLogout(const std::string& authToken) {
   Log::Into();
   Emit("user_logout", {{"auth_token", authToken}});
+  ResetMultiPlayerData();
 }
 
 void MultiPlayerManager::SendRequestOfDeleteAccount(const std::string& authToken) {
@@ -73,12 +74,14 @@ void MultiPlayerManager::ResponseDeleteAccount(const Json& answer) {
 
 void MultiPlayerManager::ResponseSessionExpired(const Json& answer) {
   Log::Into();
+  if (isOnlineGamePlayOnGoing) LeaveRunningMatch();
   EndRefusedSession(answer["message"].Text());
 }
 
 void MultiPlayerManager::EndRefusedSession(const std::string& message) {
   StoreSessionToken(StoredSignInKind(), "");
   StoreSignInKind(LOGOUT);
+  ResetMultiPlayerData();
 
   UIManager& ui = *UIManager::instance;
   ui.CloseAllActivePanels();

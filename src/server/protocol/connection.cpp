@@ -100,7 +100,7 @@ void MultiPlayerManager::RequestCurrentScreenStatus(UserCurrentScreenStatus curr
 
 void MultiPlayerManager::ApplicationKilled() {
   Log::Into();
-  Emit("app_kill", {{"room_id", Preferences::instance->GetString(PREFS_ROOM_ID)}, {"user_id", USER_ID}});
+  Emit("app_kill", {{"room_id", StoredRoomId()}, {"user_id", USER_ID}});
 }
 
 bool MultiPlayerManager::Emit(const std::string& event, const Json& request, Handler acknowledged) {

@@ -23,8 +23,6 @@ SignInKind KindNamed(const std::string& loginType) {
   return loginType == "Google" ? GOOGLE_LOGIN : LOGOUT;
 }
 
-bool IsRoomStored() { return !Preferences::instance->GetString(MultiPlayerManager::PREFS_ROOM_ID).empty(); }
-
 }  // namespace
 
 void MultiPlayerManager::SubscribeSignInEvents() {
@@ -66,7 +64,7 @@ void MultiPlayerManager::RequestUserData(const std::string& authToken) {
   const Json request = {{"auth_token", authToken},
                         {"app_version", build_settings::kVersion},
                         {"fcm_token", Preferences::instance->GetString("fcm_token")},
-                        {"isfinding_previousroom", IsRoomStored()}};
+                        {"isfinding_previousroom", !StoredRoomId().empty()}};
   if (Emit("get_userdata", request)) UIManager::instance->ShowProgress("Loading Data...");
 }
 
@@ -138,10 +136,12 @@ void MultiPlayerManager::ShowUserInLobby([[maybe_unused]] const UserData& user) 
 }
 
 void MultiPlayerManager::LookForInterruptedRoom() {
-  if (!IsRoomStored()) {
+  if (StoredRoomId().empty()) {
     UIManager::instance->plainPanelWithLogo.SetActive(false);
     isPlayerComeFirstTime = false;
   } else if (isUserAlreadyEnterIntoTheGameWhenNetNotConnected) {
     Log::Error("ALREADY IN THE GAME WHEN TRY TO REQUEST FOR PREVIOUS ROOM");
+  } else {
+    RequestPreviousRoom();
   }
 }
