@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kClassicMode = 0;
-constexpr int kQuickMode = 1;
 constexpr int kDieFaces = 6;
 
 template <typename T>
@@ -15,12 +13,10 @@ std::vector<T> ListOf(const Json& array, T (Json::*read)() const) {
   return list;
 }
 
-std::optional<bool> IsModeEnabled(const Json& modes, int mode) {
-  std::optional<bool> enabled;
-  for (const Json& entry : modes.Items()) {
-    if (entry["game_mode_id"].Int() == mode) enabled = entry["is_enable"].Bool();
-  }
-  return enabled;
+std::map<int, bool> DecodeModes(const Json& entries) {
+  std::map<int, bool> modes;
+  for (const Json& entry : entries.Items()) modes[entry["game_mode_id"].Int()] = entry["is_enable"].Bool();
+  return modes;
 }
 
 LuckyDiceInfoData DecodeLuckyDice(const Json& faces) {
@@ -51,8 +47,7 @@ GameSettings GameSettings::Decode(const Json& payload) {
       .isServerUnderMaintenance = payload["undermaintenance"].Bool(),
       .supportEmailId = payload["support_email"].Text(),
       .privacyPolicyUrl = payload["privacypolicy_url"].Text(),
-      .isClassicModeEnabled = IsModeEnabled(payload["game_modes"], kClassicMode),
-      .isQuickModeEnabled = IsModeEnabled(payload["game_modes"], kQuickMode),
+      .gameModes = DecodeModes(payload["game_modes"]),
       .betWinValuePercentageOf2Player = static_cast<float>(payload["bet_win_value_2player"].Number()),
       .betWinValuePercentageOf4Player = static_cast<float>(payload["bet_win_value_4player"].Number()),
       .roomSelectionArray = ListOf(payload["roomcoin_entrylist"], &Json::Int),

@@ -1,7 +1,7 @@
 // What the server lets its operator tune, as "game_setting" brings it before every "user_data".
 #pragma once
 
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,9 +36,8 @@ struct GameSettings {
   std::string supportEmailId;
   std::string privacyPolicyUrl = build_settings::kPrivacyPolicyUrl;
 
-  // Nothing for a mode that the server does not name: its toggles stay as they are.
-  std::optional<bool> isClassicModeEnabled;
-  std::optional<bool> isQuickModeEnabled;
+  // Whether a mode may be chosen, by its number. One that is not named stays as it is.
+  std::map<int, bool> gameModes;
   float betWinValuePercentageOf2Player = 0;
   float betWinValuePercentageOf4Player = 0;
   // The entry bets of random and team rooms, and of private rooms. Either may be empty.
