@@ -36,4 +36,18 @@ Layer {
             Burst { running: true; duration: 1600; reach: 110; colors: [finish.tint, "white", "gold"] }
         }
     }
+    Template {
+        objectName: "UnlockEffect"
+
+        Burst {
+            property color tint
+
+            running: true
+            duration: 1400
+            reach: 70
+            sparkSize: 16
+            picture: "sparkle"
+            colors: [tint, "gold", "white"]
+        }
+    }
 }

@@ -62,6 +62,7 @@ class UIManager : public Manager<UIManager> {
   // Closes one panel wherever it lies on the stack, with its teardown and nothing else.
   void ClosePanel(const Node& panel);
   // Closes one panel without a sound, wherever it is in the stack.
+  // Closes a panel that has lost its purpose, also from under one that has opened since.
   void ClosePanelIfOpen(const Node& panel);
   bool IsOnTop(const Node& panel) const;
   bool TopPanelBlocksBackKey(Screen screen) const;

@@ -1,0 +1,54 @@
+// The framed board with its four seats. Its children lie on the same 480 x 854 sheet, above the tokens; the row of
+// buttons under the cards starts at `barTop`.
+import QtQuick
+import "../../controls"
+import "../../theme"
+
+World {
+    id: world
+
+    property Component card: SeatCard {}
+    readonly property real barTop: 788
+    default property alias content: extras.data
+
+    Layer {
+        objectName: "BoardParent"
+
+        Rectangle { anchors { centerIn: parent; verticalCenterOffset: 4 } width: 468; height: 466; radius: 16; color: "#70020818" }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 466
+            height: 466
+            radius: 14
+            border { width: 2; color: Theme.gold }
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#16307A" }
+                GradientStop { position: 1; color: "#081748" }
+            }
+        }
+        Layer {
+            objectName: "LudoBoard"
+
+            Picture { objectName: "Image_Board"; anchors.centerIn: parent; size: 448; picture: "board_red" }
+        }
+        Repeater { id: cards; model: 4; delegate: world.card }
+        Repeater { model: cards.count; SeatObject { card: cards.itemAt(index) } }
+        // The tokens of all seats, so that their sorting layers count across seats.
+        Layer {
+            objectName: "Pieces"
+
+            Template { objectName: "LocationToken"; Token {} }
+            Template { objectName: "RoundToken"; Token { round: true } }
+        }
+        Layer { id: extras }
+        Picture {
+            objectName: "Image_BoostBadge"
+            visible: false
+            size: 48
+            sharpness: 2.5
+            picture: "boost_badge"
+
+            Label { objectName: "Text_PowerUpDiceName"; y: 27; width: parent.width; size: 12 }
+        }
+    }
+}

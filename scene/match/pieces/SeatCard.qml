@@ -1,0 +1,117 @@
+// A seat's card, beside its yard: picture, die holder, name and dice row. Each kind of match adds its own to it.
+import QtQuick
+import "../../controls"
+import "../../theme"
+
+Item {
+    id: card
+
+    required property int index
+    property color tint: Theme.quiet
+    property bool onTurn: false
+    property alias picture: avatar.picture
+    property alias arrowClip: arrow.clipName
+    // More children for the picture, and more labels to stand where the name does.
+    property alias onPicture: portrait.data
+    property alias names: labels.data
+
+    readonly property bool rightHand: index >= 2
+    readonly property bool upper: index === 1 || index === 2
+    readonly property point dieCentre: Qt.point(across(110, 0), 35)
+    readonly property point yardCentre: Qt.point(across(95.5, 0), upper ? 202.5 : -105.5)
+
+    // The x of something `size` wide that stands `inset` from the card's outer edge.
+    function across(inset: real, size: real): real {
+        return rightHand ? width - inset - size : inset
+    }
+
+    objectName: "Profile" + index
+    x: rightHand ? parent.width - width - 10 : 10
+    y: upper ? 90 : 667
+    width: 150
+    height: 70
+    visible: false
+
+    // The yard of the seat on turn breathes.
+    Rectangle {
+        x: card.yardCentre.x - width / 2
+        y: card.yardCentre.y - height / 2
+        width: 170
+        height: 170
+        radius: 15
+        visible: card.onTurn
+        color: "transparent"
+        border { width: 5; color: "white" }
+
+        SequentialAnimation on opacity {
+            running: card.onTurn && card.visible
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 1; to: 0.3; duration: 600; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 0.3; to: 1; duration: 600; easing.type: Easing.InOutSine }
+        }
+    }
+    Picture { objectName: "Image_Win"; x: card.yardCentre.x - 48; y: card.yardCentre.y - 48; size: 96; visible: false; picture: "crown" }
+    Picture { objectName: "Image_Left"; x: card.yardCentre.x - 36; y: card.yardCentre.y - 36; size: 72; visible: false; picture: "emoji:🚪" }
+
+    Rectangle {
+        objectName: "Image_DiceHandlerBackImage"
+        x: card.across(34, width)
+        y: 2
+        width: 114
+        height: 66
+        radius: Theme.radius
+        border { width: card.onTurn ? 3 : 2; color: card.onTurn ? Theme.gold : card.tint }
+        gradient: Gradient {
+            GradientStop { position: 0; color: card.onTurn ? Qt.lighter(card.tint, 1.15) : Qt.darker(card.tint, 1.35) }
+            GradientStop { position: 1; color: card.onTurn ? Qt.darker(card.tint, 1.25) : Qt.darker(card.tint, 1.9) }
+        }
+
+        Well { x: card.rightHand ? 9 : 47; y: 5; width: 58; height: 56; radius: 13; color: card.onTurn ? "#50FFFFFF" : "#40000000" }
+    }
+    Tappable {
+        id: portrait
+        objectName: "Image_ProfileBack"
+        x: card.across(0, width)
+        width: 70
+        height: 70
+        enabled: false
+
+        Rectangle { anchors.fill: parent; radius: 35; color: portrait.containsPress ? Theme.gold : card.tint }
+        Avatar { id: avatar; anchors.centerIn: parent; size: 62 }
+    }
+    Arrow {
+        id: arrow
+        objectName: "Image_ArrowTurnIndicator"
+        x: card.across(152, width)
+        y: 15
+        rotation: card.rightHand ? 180 : 0
+    }
+    Row {
+        x: card.across(2, width)
+        y: 72
+        spacing: 6
+        layoutDirection: card.rightHand ? Qt.RightToLeft : Qt.LeftToRight
+
+        Row {
+            id: labels
+
+            SeatName { objectName: "Text_PlayerName" }
+        }
+        Row {
+            objectName: "Panel_DiceRow"
+            spacing: 2
+
+            Template {
+                objectName: "Image_Dice"
+
+                Picture {
+                    size: 30
+                    sharpness: 1.5
+
+                    NumberAnimation on scale { from: 1.6; to: 1; duration: 200; easing.type: Easing.OutQuad }
+                }
+            }
+        }
+    }
+}
