@@ -1,0 +1,80 @@
+// The real game against the real development server.
+#include "support/dev_server.h"
+
+#include <gmock/gmock.h>
+
+#include "support/drive_process.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr double kSpeed = 10;
+
+auto Shows(std::string pathEnd, std::string text) {
+  return [=](const View& view) { return view.Text(pathEnd) == text && view.TopPanel().empty(); };
+}
+
+bool IsAnybodyOnline(const DevServer& server) { return server.Get("/inspect/users").At(0)["online"].Bool(); }
+
+}  // namespace
+
+TEST(OnTheDevServer, AGuestStaysSignedInOverRestartsOfTheGameAndOfTheServer) {
+  DevServer server({{"start_coins", 777}}, kSpeed);
+  DriveProcess game(server, 1, {"--log", "debug"});
+  game.SignInAsGuest();
+  const Json user = server.Get("/inspect/users").At(0);
+  const std::string userRoute = "/inspect/users/" + user["user_id"].Text();
+  EXPECT_EQ(game.Look().Text("Text_UserName"), user["name"].Text());
+  EXPECT_EQ(game.Look().Text("Text_UserCoin"), "777");
+
+  server.Post(userRoute, {{"coins", 555}});
+  game.Restart();
+  EXPECT_TRUE(game.WaitUntil(Shows("Text_UserCoin", "555")));
+
+  server.Kill();
+  game.Wait(5);
+  server.Restart();
+  server.Post(userRoute, {{"coins", 333}});
+  EXPECT_TRUE(game.WaitUntil(Shows("Text_UserCoin", "333")));
+  EXPECT_EQ(server.Get("/inspect/users").Items().size(), 1);
+  EXPECT_EQ(game.Look().look["diagnostics"].Int(), 0);
+
+  const std::string token = Json::Parse(game.folder.Read("secrets.json")).value()["auth_GuestToken"].Text();
+  ASSERT_FALSE(token.empty());
+  EXPECT_THAT(game.Log(), testing::AllOf(HasSubstr("get_userdata"), Not(HasSubstr(token))));
+  EXPECT_THAT(game.folder.Read("preferences.json"), testing::AllOf(HasSubstr("loginWith"), Not(HasSubstr(token))));
+}
+
+TEST(OnTheDevServer, AGameThatStartedOfflineSignsInOnceTheServerIsUp) {
+  DevServer server({{"start_coins", 777}}, kSpeed);
+  server.Kill();
+  DriveProcess game(server);
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.CanTap("Button_Computer"); }));
+  EXPECT_EQ(game.Look().Text("Text_UserCoin"), "100");
+
+  server.Restart();
+  EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.Text("Text_UserCoin") == "777"; }));
+  EXPECT_TRUE(IsAnybodyOnline(server));
+}
+
+TEST(OnTheDevServer, ASeededAccountEndsItsSessionBySigningInElsewhere) {
+  const DevServer server(Json::Object(), kSpeed);
+  DriveProcess first(server);
+  DriveProcess second(server);
+  first.SignInAsSeeded(server.Post("/inspect/seed").At(0));
+  EXPECT_EQ(first.Look().Text("Text_UserName"), "Asha Rao");
+
+  second.SignInAsSeeded(server.Post("/inspect/seed").At(0));
+  ASSERT_TRUE(first.WaitUntil([](const View& view) { return view.TopPanel() == "messageDialoguePanel"; }));
+  first.Tap("Button_Ok");
+  EXPECT_EQ(first.Look().TopPanel(), "loginPanel");
+}
+
+TEST(OnTheDevServer, EditedRemoteValuesCloseTheGate) {
+  const DevServer server(Json::Object(), kSpeed);
+  server.OverrideRemoteValues({{"isunder_maintenance", true}, {"android_note", "Back at noon"}});
+  DriveProcess game(server);
+  EXPECT_TRUE(game.WaitUntil(Shows("panelUpdateOrMaintenanceDialog/Panel_PanelImage/Text_Message", "Back at noon")));
+}
