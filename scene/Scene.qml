@@ -4,6 +4,7 @@ import "controls"
 import "lobby"
 import "lobby/choices"
 import "lobby/account"
+import "lobby/bonuses"
 import "lobby/menu"
 import "lobby/panels"
 import "lobby/results"
@@ -38,6 +39,12 @@ Item {
         ProgressPanel {}
         RewardsCollectionPanel {}
         SettingPanel {}
+        DailyBonusPanel {}
+        LuckyDicePanel {}
+        ReferAndEarnPanel {}
+        SubmitReferralCodePanel {}
+        ReferralBonusPanel {}
+        RateUsPanel {}
         WinnerPanel {}
         GameOverPanel {}
         TeamUpGameOverPanel {}
@@ -49,6 +56,7 @@ Item {
     Layer {
         objectName: "Overlays"
 
+        BoughtRollsPopup {}
         RewardBursts {}
         GateDialogue {}
     }
@@ -58,6 +66,8 @@ Item {
     // The platform's own.
     Layer {
         objectName: "Sheets"
+
+        ShareSheet {}
     }
     Toast {}
 }

@@ -9,6 +9,7 @@ constexpr const char* kVersion = VARNELO_VERSION;
 
 constexpr const char* kPlayLink = "https://varnelo.example/android";
 constexpr const char* kAppLink = "https://varnelo.example/ios";
+constexpr const char* kPromotionPictureUrl = "https://varnelo.example/promotion.png";
 constexpr const char* kPrivacyPolicyUrl = "https://varnelo.example/privacy";
 
 }  // namespace build_settings

@@ -1,10 +1,13 @@
 #include "app/game.h"
 
+#include "lobby/bonuses/local_notifications.h"
+#include "lobby/bonuses/lucky_dice_manager.h"
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/rewards/position_animation.h"
 #include "lobby/screen_adaption.h"
+#include "lobby/share_manager.h"
 #include "lobby/sound_manager.h"
 #include "lobby/splash_screen_manager.h"
 #include "lobby/team_up/team_up_mode_manager.h"
@@ -35,6 +38,10 @@ Game::Game() {
   // The lobby's features.
   Make<TeamUpModeManager>();
   Make<PositionAnimation>();
+  Make<LuckyDiceManager>();
+  Make<LocalNotificationController>();
+  Make<LocalNotificationManager>();
+  Make<ShareTextOrScreenShotManager>();
 
   // Friends, chat and voice.
   Make<UserManager>();

@@ -231,6 +231,23 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // ---- Store, video rewards and insurance ----
 
   // ---- Bonuses ----
+ public:
+  void RequestClaimDailyBonus();
+  void RequestRollLuckyDiceBonus();
+  bool RequestForSubmitReferralCode(const std::string& referralCode);
+  void RequestForShareLinkReward();
+
+  // A video has doubled the daily bonus, so a sign-in must leave the open chest as it is.
+  bool isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = false;
+
+ private:
+  void SubscribeBonusEvents();
+  void ShowBonusSettings() const;
+  void ShowBonusesOf(const UserData& user) const;
+  void ResponseDailyBonusFounded(const Json& answer);
+  void ResponseOfDailyBonusClaim(const Json& answer);
+  void ResponseOfRollLuckyDiceBonus(const Json& answer);
+  void ResponseReferralBonus(const Json& answer);
 
   // ---- Leagues and the contest ----
 

@@ -20,6 +20,14 @@ class PluginWrapper : public Manager<PluginWrapper> {
   void ShowToast(const std::string& message, int length = kLongToast) { Plugin::instance->showToast(message, length); }
   bool IsInternetAvailable() const { return Plugin::instance->isInternetConnected(); }
 
+  // The game's name and its pages in the two stores.
+  static std::string GameLinkText();
+  void ShareText(const std::string& title, const std::string& message);
+  // The game-link text follows the message.
+  void ShareWhatsapp(const std::string& message);
+  void ShareFacebook();
+  void ShareMassanger();
+
  private:
   void Start() override {
     Plugin::instance->init([this](const std::string& status) { networkStatusCallback(status); });

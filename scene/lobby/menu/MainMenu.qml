@@ -29,13 +29,8 @@ FullScreen {
             id: offers
             spacing: 0
 
-            Offer {
-                objectName: "dailyBonusButtonParentOnMainMenu"
-                buttonName: "Button_DailyBonus"
-                text: "Daily Bonus"
-                picture: "chest_closed"
-            }
-            Offer { objectName: "LuckyDice"; buttonName: "Button_LuckyDice"; text: "Lucky Dice"; picture: "die_logo" }
+            DailyBonusOffer {}
+            LuckyDiceOffer {}
             Offer { objectName: "DailyVideos"; buttonName: "Button_DailyVideos"; text: "Videos"; picture: "emoji:🎬" }
             Offer {
                 objectName: "ShareAndEarn"

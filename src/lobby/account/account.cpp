@@ -1,4 +1,6 @@
 // UIManager: signing in and out, and deleting the account.
+#include "lobby/bonuses/lucky_dice_manager.h"
+#include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
@@ -44,7 +46,11 @@ void UIManager::LogOut(const std::string& authToken) {
   MultiPlayerManager::StoreSignInKind(LOGOUT);
 }
 
-void UIManager::ClearAccountFromLobby() { CloseAllActivePanels(); }
+void UIManager::ClearAccountFromLobby() {
+  CloseAllActivePanels();
+  MainMenuCanvas::instance->DoDailyBonusButtonAnimation(false);
+  LuckyDiceManager::instance->DoLuckyDiceButtonAnimation(false);
+}
 
 void UIManager::SessionExpiredListenerForMessageDialogueOkButton() {
   Log::Into();

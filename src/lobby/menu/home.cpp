@@ -1,4 +1,5 @@
 // MainMenuCanvas: the start of the game, and the lobby's back key.
+#include "lobby/bonuses/lucky_dice_manager.h"
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
@@ -12,6 +13,9 @@
 MainMenuCanvas::MainMenuCanvas() {
   UIManager& ui = *UIManager::instance;
   ui.userUpperProfileInfoPanel.Find("Button_Setting").BindTap([&ui] { ui.OpenPanel(ui.settingPanel); });
+  BindDailyBonus();
+  BindReferral();
+  BindRateUs();
   BindModeChoices();
 }
 
@@ -27,6 +31,7 @@ void MainMenuCanvas::WritePreferenceDefaults() {
   Preferences& preferences = *Preferences::instance;
   preferences.SetIntIfAbsent(MultiPlayerManager::PREFS_LOGINWITH, LOGOUT);
   preferences.SetIntIfAbsent(PREFS_CURRENTTOKENTYPE, 1);
+  WriteRateUsDefaults();
 }
 
 void MainMenuCanvas::Update(float) {
@@ -42,6 +47,7 @@ void MainMenuCanvas::HandleBackKey() {
     if (!FirebaseManager::instance->panelUpdateOrMaintenanceDialog.IsActive()) ui.OpenPanel(ui.confirmationPanel);
     return;
   }
+  if (LuckyDiceManager::instance->isLuckyDiceRolled) return;
   if (!ui.TopPanelBlocksBackKey(Screen::Lobby)) ui.CloseCurrentActivePanel();
 }
 

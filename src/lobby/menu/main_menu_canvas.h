@@ -56,7 +56,53 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
 
   // ---- Offline choices ----
 
-  // ---- Daily bonus, referral and rate-us ----
+  // ---- Daily bonus ----
+ public:
+  void DoDailyBonusButtonAnimation(bool play);
+  // Opens the chest on the granted coins.
+  void SetCoinAndDiamondAmountOnDailyBonusPanel(const std::string& coins);
+  void EndDailyBonusClaimWithoutReward();
+  void ResetDailyBonusPanelThings();
+  // Turns, or stops, the rays behind a prize.
+  void DoDailyBonusAndRewardsMagicChestBackChipAnimation(bool on, const Node& chip);
+
+  // From the claim until the coins are collected. Meanwhile the panel cannot be closed.
+  bool isDailyBonusClaimed = false;
+
+ private:
+  void BindDailyBonus();
+  void OpenDailyBonusPanel();
+  void ClaimDailyBonus();
+  void CollectDailyBonus();
+  void ShowChest(bool open, const std::string& amount);
+
+  TaskHandle awaitedClaim_;
+
+  // ---- Referral ----
+ public:
+  void SetOwnReferralCodeToTheReferAndEarnPanel(const std::string& code);
+  void EnableDisableEnterRoomCodeButtonOnReferAndEarnPanel(bool on);
+  void SetReferralCodeSenderAndReceiverCoinAmountToTheReferAndEarnPanel();
+  // The reward for sharing the game's link on Facebook. The empty text withdraws the offer.
+  void ShowShareLinkOffer(const std::string& description);
+  void SetReferralBonusPanel(const std::string& amount, bool showMessage, const std::string& message);
+
+ private:
+  void BindReferral();
+  void OpenInviteReferAndEarnPanelFromBottomBarPanel();
+  void SubmitReferralCode();
+  void ClaimReferralBonus();
+
+  std::string ownReferralCode;
+
+  // ---- Rate us ----
+ public:
+  void CheckAllowToShowRateUsDialogue();
+
+ private:
+  void BindRateUs();
+  void WriteRateUsDefaults();
+  void RateUsButtonOfRateUsDialoguePanel();
 
   // ---- Leaderboard ----
 };

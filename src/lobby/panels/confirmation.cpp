@@ -1,4 +1,5 @@
 // UIManager: the yes-or-no question of each screen, and the way back from a match to the main menu.
+#include "lobby/bonuses/lucky_dice_manager.h"
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
@@ -70,9 +71,13 @@ void UIManager::EndOnlineMatch() {
 void UIManager::InterstitialCloseBackButtonOfflineGamePlayClose() {
   gamePlayParent.SetActive(false);
   ShowLobby();
+  Log::Debug("HERE WE HAVE TO PUT RATE US DIALOGUE");
+  MainMenuCanvas::instance->CheckAllowToShowRateUsDialogue();
 }
 
 void UIManager::ShowLobby() {
   mainMenuCanvasParent.SetActive(true);
   MainMenuCanvas::instance->DoInviteButtonPlusIconAnimation(true);
+  DecideFreeCoinsAvailableOrNot();
+  LuckyDiceManager::instance->DecideFreeDailyLuckyDiceAvailableOrNot();
 }

@@ -151,6 +151,29 @@ class UIManager : public Manager<UIManager> {
   void BindAccountPanels();
   void SetUpLoginPanel();
 
+  // ---- Bonuses and free coins ----
+ public:
+  const Node dailyBonusButtonParentOnMainMenu = mainMenuCanvasParent.Find("dailyBonusButtonParentOnMainMenu");
+  const Node luckyDiceButtonParentOnMainMenu = mainMenuCanvasParent.Find("luckyDiceButtonParentOnMainMenu");
+  const Node dailyBonusPanelParent = PanelNamed("dailyBonusPanelParent");
+  const Node luckyDicePanelParent = PanelNamed("luckyDicePanelParent");
+  const Node referAndEarnPanelParent = PanelNamed("referAndEarnPanelParent");
+  const Node submitReferralCodePanelParent = PanelNamed("submitReferralCodePanelParent");
+  const Node referralBonusPanelParent = PanelNamed("referralBonusPanelParent");
+  const Node rateUsDialoguePanel = PanelNamed("rateUsDialoguePanel");
+
+  // Has the daily-bonus panel show its countdown, or offer the claim.
+  void DecideFreeCoinsAvailableOrNot();
+
+  double freeRewardCoinsRemainCounterSeconds = 0;
+
+ private:
+  void Update(float seconds) override { FreeCoinsTimerController(seconds); }
+  void FreeCoinsTimerController(float seconds);
+
+  const Node freeCoinsCountdownText_ = dailyBonusPanelParent.Find(
+      "Panel_DailyBonus/Panel_FreeCoinsRemainTimeCounterParent/Text_FreeCoinsRemainTimeCounter");
+
   // ---- Results ----
  public:
   const Node winnerPanelParent = PanelNamed("winnerPanelParent");

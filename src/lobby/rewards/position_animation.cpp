@@ -1,5 +1,6 @@
 #include "lobby/rewards/position_animation.h"
 
+#include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/sound_manager.h"
@@ -21,6 +22,7 @@ Routine PositionAnimation::DoGetCoinOrDiamondRewardsAnimation(bool isDoCoinAnima
   co_await Seconds(kSecondsToNewBalance);
   ui.SetUserProfileData();
   co_await Seconds(kSecondsToClose);
+  if (ui.dailyBonusPanelParent.IsActive()) MainMenuCanvas::instance->ResetDailyBonusPanelThings();
 
   // A reward panel has no other way out, so it must close even when a panel has opened over it meanwhile.
   const bool isCovered = StackManager::instance->Contains(offeredOn) && !ui.IsOnTop(offeredOn);

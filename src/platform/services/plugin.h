@@ -16,4 +16,11 @@ class Plugin : public Service<Plugin> {
   // Length 0 is short and 1 is long.
   virtual void showToast(const std::string& message, int length) = 0;
   virtual bool isInternetConnected() const = 0;
+
+  // Through the device's share sheet, or straight to one app. The game is paused until the user is back.
+  virtual void shareTex(const std::string& title, const std::string& message) = 0;
+  virtual void shareWhatsapp(const std::string& title, const std::string& message) = 0;
+  virtual void shareFacebook(const std::string& hashtag, const std::string& link) = 0;
+  virtual void shareMessanger(const std::string& title, const std::string& subtitle, const std::string& message,
+                              const std::string& pictureUrl) = 0;
 };

@@ -54,6 +54,7 @@ void MultiPlayerManager::SubscribeGameEvents() {
   SubscribeSignInEvents();
   SubscribeAccountEvents();
   SubscribeGameSettingEvents();
+  SubscribeBonusEvents();
 }
 
 void MultiPlayerManager::OnConnect() {

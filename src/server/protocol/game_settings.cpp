@@ -26,5 +26,6 @@ void MultiPlayerManager::SubscribeGameSettingEvents() {
 void MultiPlayerManager::ResponseGameSetting(const Json& payload) {
   Log::Into();
   gameSettings = GameSettings::Decode(payload);
+  ShowBonusSettings();
   ApplyRoomTerms(gameSettings);
 }

@@ -131,8 +131,9 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   if (StoredSignInKind() == FACEBOOK_LOGIN) ui.LoginChangePopUpOpen();
 }
 
-void MultiPlayerManager::ShowUserInLobby([[maybe_unused]] const UserData& user) {
+void MultiPlayerManager::ShowUserInLobby(const UserData& user) {
   UIManager::instance->SetUserProfileData();
+  ShowBonusesOf(user);
 }
 
 void MultiPlayerManager::LookForInterruptedRoom() {

@@ -1,10 +1,8 @@
 #include "server/wire/game_settings.h"
 
-#include "platform/log.h"
+#include "server/wire/lucky_dice.h"
 
 namespace {
-
-constexpr int kDieFaces = 6;
 
 template <typename T>
 std::vector<T> ListOf(const Json& array, T (Json::*read)() const) {
@@ -22,12 +20,9 @@ std::map<int, bool> DecodeModes(const Json& entries) {
 LuckyDiceInfoData DecodeLuckyDice(const Json& faces) {
   LuckyDiceInfoData table;
   for (const Json& face : faces.Items()) {
-    const int dice = face["dice"].Int();
-    if (dice < 1 || dice > kDieFaces) {
-      Log::Error("The lucky die has no face ", dice);
-      continue;
+    if (const auto roll = LuckyRoll::Decode(face)) {
+      table.lucky_roll_bonus.push_back({roll->dice, roll->bonus_type, face["bonus_value"].Int()});
     }
-    table.lucky_roll_bonus.push_back({dice, RewardKind{face["bonus_type"].Int()}, face["bonus_value"].Int()});
   }
   return table;
 }

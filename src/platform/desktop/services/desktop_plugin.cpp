@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "platform/desktop/services/desktop_services.h"
+#include "platform/desktop/services/share_sheet.h"
 #include "platform/engine/tasks.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/device.h"
@@ -38,7 +39,22 @@ class DesktopPlugin : public Plugin {
 
   bool isInternetConnected() const override { return Connectivity::instance->IsReachable(); }
 
+  void shareTex(const std::string& title, const std::string& message) override {
+    shareSheet_.Show("Share " + title, message);
+  }
+  void shareWhatsapp(const std::string&, const std::string& message) override {
+    shareSheet_.Show("Share on WhatsApp", message);
+  }
+  void shareFacebook(const std::string& hashtag, const std::string& link) override {
+    shareSheet_.Show("Share on Facebook", link + ' ' + hashtag);
+  }
+  void shareMessanger(const std::string&, const std::string& subtitle, const std::string& message,
+                      const std::string&) override {
+    shareSheet_.Show("Share on Messenger", subtitle + "\n\n" + message);
+  }
+
  private:
+  ShareSheet shareSheet_;
   const Node toast_ = Node::Root().Find("Toast");
   TaskHandle hiding_;
   Tasks tasks_;

@@ -10,6 +10,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options) {
            MakeDesktopPictureFetcher,
            MakeDesktopConnectivity,
            MakeDesktopPlugin,
+           MakeDesktopNotifications,
            MakeDesktopMobileServices,
            MakeDesktopRemoteConfig,
            MakeDesktopSocketClient,

@@ -23,6 +23,7 @@ std::shared_ptr<void> MakeDesktopAudio(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopPictureFetcher(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopConnectivity(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopPlugin(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopNotifications(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopMobileServices(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopRemoteConfig(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopSocketClient(const DesktopOptions& options);

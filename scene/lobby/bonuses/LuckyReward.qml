@@ -1,0 +1,31 @@
+// What a roll has won. The game grows the card out of the winning tile.
+import QtQuick
+import "../../controls"
+import "../../theme"
+
+Panel {
+    scrim: Qt.alpha(Theme.scrim, 0.7 * Math.min(1, card.scale))
+
+    Plate {
+        id: card
+        objectName: "Panel_LuckyDiceBonusRewardPanel"
+        width: 330
+        height: 380
+        radius: 26
+        rim: 3
+        rimColor: Theme.gold
+        topColor: Theme.cardTop
+        bottomColor: Theme.cardBottom
+
+        Banner { x: 55; y: -29; width: 220; text: "You Won!" }
+        RewardStage {
+            objectName: "Image_LuckyDiceBonus"
+            y: 44
+            height: 170
+            pictureName: "Image_Dice"
+
+            RewardAmount { y: 178; pictureName: "Image_CoinOrDiamond"; textName: "Text_Amount" }
+        }
+        Button { objectName: "Button_Collect"; x: 65; y: 300; width: 200; text: "Collect" }
+    }
+}

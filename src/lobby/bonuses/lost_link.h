@@ -1,0 +1,14 @@
+// For a panel that cannot be closed while it waits for the server: an answer never comes over a link that dropped.
+#pragma once
+
+#include "lobby/panels/ui_manager.h"
+#include "server/multi_player_manager.h"
+
+// Waits for the link to drop, then gives up and tells the user why. Cancel it when the answer comes.
+inline Routine WhenLinkDrops(Action giveUp) {
+  do {
+    co_await NextFrame();
+  } while (MultiPlayerManager::instance->IsSocketAvailableAndOpen());
+  giveUp();
+  UIManager::instance->CheckIsUserConnectedToInternetAndServer(true);
+}

@@ -1,0 +1,107 @@
+// MainMenuCanvas: the daily bonus chest, from the claim to the collected coins.
+#include "lobby/bonuses/local_notifications.h"
+#include "lobby/bonuses/lost_link.h"
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/rewards/position_animation.h"
+#include "lobby/sound_manager.h"
+#include "server/multi_player_manager.h"
+
+namespace {
+
+constexpr int kReminderHours = 2;
+constexpr float kChipTurnSeconds = 3;
+
+constexpr const char* kCloseButton = "Button_ClosePanel";
+constexpr const char* kClaimButton = "Button_ClaimBonus";
+constexpr const char* kCollectButton = "Button_CollectBonus";
+constexpr const char* kDoubleUpButton = "Button_DoubleUpWatchVideo";
+constexpr const char* kAmountGroup = "Panel_CoinAndDiamondAmountParent";
+
+Node Card(std::string_view path) {
+  return UIManager::instance->dailyBonusPanelParent.Find("Panel_DailyBonus").Find(path);
+}
+
+}  // namespace
+
+void MainMenuCanvas::BindDailyBonus() {
+  UIManager& ui = *UIManager::instance;
+  ui.dailyBonusButtonParentOnMainMenu.Find("Button_DailyBonus").BindTap([this] { OpenDailyBonusPanel(); });
+  Card(kCloseButton).BindTap([&ui] { ui.CloseCurrentActivePanel(); });
+  Card(kClaimButton).BindTap([this] { ClaimDailyBonus(); });
+  Card(kCollectButton).BindTap([this] { CollectDailyBonus(); });
+
+  const auto setUp = [this, &ui] {
+    // Closing all panels may have left the chest open, and the panel without its cross.
+    isDailyBonusClaimed = false;
+    ResetDailyBonusPanelThings();
+    ui.DecideFreeCoinsAvailableOrNot();
+  };
+  const auto isIdle = [this] { return !isDailyBonusClaimed && Card(kCollectButton).IsInteractable(); };
+  ui.SetPanelRules(ui.dailyBonusPanelParent,
+                   {.setUp = setUp, .closedAlone = [this] { ResetDailyBonusPanelThings(); }, .mayClose = isIdle});
+}
+
+void MainMenuCanvas::DoDailyBonusButtonAnimation(bool play) {
+  UIManager& ui = *UIManager::instance;
+  ui.dailyBonusButtonParentOnMainMenu.SetFlag("ready", play && ui.CheckIsUserConnectedToInternetAndServer(false));
+}
+
+void MainMenuCanvas::OpenDailyBonusPanel() {
+  UIManager& ui = *UIManager::instance;
+  if (ui.CheckIsUserConnectedToInternetAndServer(true)) ui.OpenPanel(ui.dailyBonusPanelParent);
+}
+
+void MainMenuCanvas::ClaimDailyBonus() {
+  // A second claim would be refused, and the refusal would unlock the panel under the open chest.
+  if (awaitedClaim_.IsRunning() || !UIManager::instance->CheckIsUserConnectedToInternetAndServer(true)) return;
+  isDailyBonusClaimed = true;
+  awaitedClaim_ = tasks.Start(WhenLinkDrops([this] { EndDailyBonusClaimWithoutReward(); }));
+  MultiPlayerManager::instance->RequestClaimDailyBonus();
+}
+
+void MainMenuCanvas::EndDailyBonusClaimWithoutReward() {
+  awaitedClaim_.Cancel();
+  isDailyBonusClaimed = false;
+}
+
+void MainMenuCanvas::SetCoinAndDiamondAmountOnDailyBonusPanel(const std::string& coins) {
+  awaitedClaim_.Cancel();
+  ShowChest(true, UIManager::PutCommaIntoString(coins));
+  SoundManager::instance->PlaySound(SoundManager::dailyBonus);
+  LocalNotificationController::instance->SetLocalNotification("Your daily bonus is ready, Claim now.", kReminderHours);
+}
+
+void MainMenuCanvas::CollectDailyBonus() {
+  isDailyBonusClaimed = false;
+  MultiPlayerManager::instance->isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = false;
+  Card(kCollectButton).SetInteractable(false);
+  Card(kDoubleUpButton).SetInteractable(false);
+  const Vec2 coin = Card(kAmountGroup).Find("Image_CoinAmountBack/Image_Coin").WorldPosition();
+  tasks.Start(PositionAnimation::instance->DoGetCoinOrDiamondRewardsAnimation(true, coin));
+}
+
+void MainMenuCanvas::ResetDailyBonusPanelThings() {
+  ShowChest(false, "");
+  MultiPlayerManager::instance->isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = false;
+}
+
+void MainMenuCanvas::ShowChest(bool open, const std::string& amount) {
+  const Node chest = Card("Panel_MegicChestParent");
+  chest.Find("Image_MegicChestOpenBox").SetActive(open);
+  chest.Find("Image_MegicChestCloseBox").SetActive(!open);
+  DoDailyBonusAndRewardsMagicChestBackChipAnimation(open, chest.Find("Image_MegicChestBackRotationChip"));
+
+  Card(kAmountGroup).Find("Text_ClaimCoinAmount").SetText(amount);
+  Card(kAmountGroup).SetActive(open);
+  for (const char* button : {kCloseButton, kClaimButton}) Card(button).SetActive(!open);
+  for (const char* button : {kCollectButton, kDoubleUpButton}) {
+    Card(button).SetActive(open);
+    Card(button).SetInteractable(true);
+  }
+}
+
+void MainMenuCanvas::DoDailyBonusAndRewardsMagicChestBackChipAnimation(bool on, const Node& chip) {
+  CancelTweens(chip);
+  if (on) tasks.Tween(chip).Spin(-360, kChipTurnSeconds);
+}

@@ -1,0 +1,33 @@
+// UIManager: the countdown to the daily bonus, and whether its panel shows that or offers the claim.
+#include "lobby/countdown_text.h"
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/ui_manager.h"
+#include "platform/log.h"
+
+void UIManager::FreeCoinsTimerController(float seconds) {
+  double& remaining = freeRewardCoinsRemainCounterSeconds;
+  if (remaining <= 0) return;
+  remaining = std::max(0.0, remaining - seconds);
+  freeCoinsCountdownText_.SetText(CountdownText(remaining));
+  if (remaining > 0) return;
+  Log::Debug("Daily Coins Timer Is Over");
+  DecideFreeCoinsAvailableOrNot();
+}
+
+void UIManager::DecideFreeCoinsAvailableOrNot() {
+  MainMenuCanvas& menu = *MainMenuCanvas::instance;
+  const bool isReady = freeRewardCoinsRemainCounterSeconds <= 0;
+  Log::Debug(isReady ? "SHOW CLAIM FREE COINS" : "SHOW FREE COINS TIMER");
+  if (!isReady) {
+    // An open chest has no cross, and is about to lose its other buttons.
+    menu.ResetDailyBonusPanelThings();
+    menu.isDailyBonusClaimed = false;
+  }
+
+  const Node card = dailyBonusPanelParent.Find("Panel_DailyBonus");
+  freeCoinsCountdownText_.Parent().SetActive(!isReady);
+  card.Find("Button_ClaimBonus").SetActive(isReady);
+  card.Find("Button_CollectBonus").SetActive(false);
+  card.Find("Text_Message").SetText(isReady ? "Congratulations you got free coins!" : "Your free coins ready in :");
+  if (mainMenuCanvasParent.IsActive()) menu.DoDailyBonusButtonAnimation(isReady);
+}

@@ -1,0 +1,115 @@
+// MultiPlayerManager: the daily bonus, the lucky dice and referral codes.
+#include "lobby/bonuses/lucky_dice_manager.h"
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/ui_manager.h"
+#include "platform/log.h"
+#include "server/multi_player_manager.h"
+#include "server/wire/user_data.h"
+
+namespace {
+
+constexpr const char* DAILY_BONUS_FOUNDED = "daily_bonus_founded";
+constexpr const char* RESPONSE_DAILYBONUS_CLAIM = "response_dailybonus_claim";
+constexpr const char* RESPONSE_ROLLDICE_BONUS = "response_rolldice_bonus";
+constexpr const char* RESPONSE_REFERRAL = "response_referral";
+
+// Any other "ref_type" answers the user's own entry of a code.
+constexpr int kFriendsUsedOwnCode = 1;
+
+}  // namespace
+
+void MultiPlayerManager::SubscribeBonusEvents() {
+  Subscribe(DAILY_BONUS_FOUNDED, &MultiPlayerManager::ResponseDailyBonusFounded);
+  Subscribe(RESPONSE_DAILYBONUS_CLAIM, &MultiPlayerManager::ResponseOfDailyBonusClaim);
+  Subscribe(RESPONSE_ROLLDICE_BONUS, &MultiPlayerManager::ResponseOfRollLuckyDiceBonus);
+  Subscribe(RESPONSE_REFERRAL, &MultiPlayerManager::ResponseReferralBonus);
+}
+
+void MultiPlayerManager::ShowBonusSettings() const {
+  MainMenuCanvas& menu = *MainMenuCanvas::instance;
+  menu.SetReferralCodeSenderAndReceiverCoinAmountToTheReferAndEarnPanel();
+  const bool isOffered = StoredSignInKind() == FACEBOOK_LOGIN && gameSettings.isShowShareReferral;
+  menu.ShowShareLinkOffer(isOffered ? gameSettings.shareReferralDescription : "");
+  LuckyDiceManager::instance->DisplayLuckyDiceInfoPanelsData(gameSettings.luckyDiceInfoData.lucky_roll_bonus);
+}
+
+void MultiPlayerManager::ShowBonusesOf(const UserData& user) const {
+  UIManager& ui = *UIManager::instance;
+  ui.freeRewardCoinsRemainCounterSeconds = user.dailyRewardRemainSeconds;
+  if (!isWatchVideoFromTheDailyBonusPanelAndReconnectAgain) ui.DecideFreeCoinsAvailableOrNot();
+
+  LuckyDiceManager::instance->freeDailyLuckyDiceRemainCounterSeconds = user.luckyRollRemainSeconds;
+  LuckyDiceManager::instance->Refresh();
+
+  MainMenuCanvas::instance->SetOwnReferralCodeToTheReferAndEarnPanel(user.referralCode);
+  MainMenuCanvas::instance->EnableDisableEnterRoomCodeButtonOnReferAndEarnPanel(user.isShowReferral);
+}
+
+void MultiPlayerManager::RequestClaimDailyBonus() {
+  Log::Into();
+  Emit("request_dailybonus_claim", {{"user_id", USER_ID}});
+}
+
+void MultiPlayerManager::RequestRollLuckyDiceBonus() {
+  Log::Into();
+  Emit("request_rolldice_bonus", {{"user_id", USER_ID}});
+}
+
+bool MultiPlayerManager::RequestForSubmitReferralCode(const std::string& referralCode) {
+  Log::Into();
+  return Emit("request_referral", {{"user_id", USER_ID}, {"referral_code", referralCode}});
+}
+
+void MultiPlayerManager::RequestForShareLinkReward() {
+  Log::Into();
+  Emit("request_share_refer", {{"user_id", USER_ID}, {"user_name", myData.userName}});
+}
+
+void MultiPlayerManager::ResponseDailyBonusFounded(const Json&) {
+  MainMenuCanvas::instance->DoDailyBonusButtonAnimation(true);
+}
+
+void MultiPlayerManager::ResponseOfDailyBonusClaim(const Json& answer) {
+  UIManager& ui = *UIManager::instance;
+  MainMenuCanvas& menu = *MainMenuCanvas::instance;
+  if (ShowIfRefused(answer)) return menu.EndDailyBonusClaimWithoutReward();
+
+  ui.freeRewardCoinsRemainCounterSeconds = answer["daily_reward_remain_seconds"].Number();
+  menu.SetCoinAndDiamondAmountOnDailyBonusPanel(answer["daily_bonus_coin"].Text());
+  myData.userCoin = answer["user_coin"].Text();
+  myData.userDiamonds = answer["user_diamond"].Text();
+  SetMyDataIntoPrefs();
+  menu.DoDailyBonusButtonAnimation(false);
+  // With the panel gone there is nothing to collect on.
+  if (!ui.dailyBonusPanelParent.IsActive()) ui.SetUserProfileData();
+}
+
+void MultiPlayerManager::ResponseOfRollLuckyDiceBonus(const Json& answer) {
+  LuckyDiceManager& luckyDice = *LuckyDiceManager::instance;
+  if (ShowIfRefused(answer)) return luckyDice.EndRollWithoutReward();
+
+  myData.userCoin = answer["user_coin"].Text();
+  myData.userDiamonds = answer["user_diamond"].Text();
+  myData.luckyDiceRollRemainCounter = answer["lucky_roll_remain_counter"].Int();
+  SetMyDataIntoPrefs();
+  luckyDice.freeDailyLuckyDiceRemainCounterSeconds = answer["lucky_roll_remain_seconds"].Number();
+
+  if (const auto roll = LuckyRoll::Decode(answer["lucky_roll_obj"])) return luckyDice.SetAndDisplayBonusDice(*roll);
+  luckyDice.EndRollWithoutReward();
+  UIManager::instance->SetUserProfileData();
+}
+
+void MultiPlayerManager::ResponseReferralBonus(const Json& answer) {
+  UIManager& ui = *UIManager::instance;
+  ui.CloseAllActivePanels();
+  if (ShowIfRefused(answer)) return;
+
+  MainMenuCanvas& menu = *MainMenuCanvas::instance;
+  const bool fromFriends = answer["ref_type"].Int() == kFriendsUsedOwnCode;
+  if (!fromFriends) menu.EnableDisableEnterRoomCodeButtonOnReferAndEarnPanel(false);
+  myData.userCoin = answer["user_coin"].Text();
+  SetMyDataIntoPrefs();
+  const std::string sum = answer["receiver_referral_baseamount"].Text() + " X " + answer["new_referral_count"].Text();
+  menu.SetReferralBonusPanel(answer["receiver_referral_totalamount"].Text(), fromFriends, sum);
+  ui.OpenPanel(ui.referralBonusPanelParent);
+}

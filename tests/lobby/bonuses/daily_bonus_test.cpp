@@ -1,0 +1,96 @@
+#include "lobby/panels/ui_manager.h"
+#include "support/server_test.h"
+
+namespace {
+
+class DailyBonus : public ServerTest {
+ protected:
+  void OpenWhenDueIn(double seconds) {
+    user = With(user, {{"daily_reward_remain_seconds", seconds}});
+    SignIn();
+    Tap("Button_DailyBonus");
+  }
+
+  void ClaimAndGrant() {
+    Tap("Button_ClaimBonus");
+    user = With(user, {{"user_coin", "4000"}, {"daily_reward_remain_seconds", 7200}});
+    server.Push("response_dailybonus_claim",
+                With(user, {{"status", true}, {"daily_bonus_coin", "1500"}, {"user_diamond", "51"}}));
+    Settle();
+  }
+
+  static bool Beckons() {
+    return UIManager::instance->dailyBonusButtonParentOnMainMenu.IsClipPlaying("DailyBonusBoxButtonAnimation");
+  }
+};
+
+TEST_F(DailyBonus, GoesFromCountdownToClaimToCollectedAndBack) {
+  OpenWhenDueIn(6);
+  EXPECT_EQ(Text("Panel_DailyBonus/Text_Message"), "Your free coins ready in :");
+  EXPECT_THAT(Text("Text_FreeCoinsRemainTimeCounter"), testing::StartsWith("00:00:0"));
+  EXPECT_FALSE(CanTap("Button_ClaimBonus"));
+  EXPECT_FALSE(Beckons());
+
+  Wait(6);
+  EXPECT_EQ(Text("Panel_DailyBonus/Text_Message"), "Congratulations you got free coins!");
+  EXPECT_TRUE(Beckons());
+
+  ClaimAndGrant();
+  EXPECT_EQ(server.Last("request_dailybonus_claim"), Json({{"user_id", kUserId}}));
+  EXPECT_EQ(Text("Text_ClaimCoinAmount"), "1,500");
+  EXPECT_THAT(audio->played, Contains("dailyBonus"));
+  EXPECT_EQ(Text("Text_UserCoin"), "2.5k") << "the coins show only once they are collected";
+  Back();
+  Tap("Button_CollectBonus");
+  EXPECT_FALSE(CanTap("Button_DoubleUpWatchVideo"));
+  Back();
+  EXPECT_EQ(TopPanel(), "dailyBonusPanelParent") << "it stays from the claim until the coins have flown";
+
+  Wait(3);
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+  EXPECT_EQ(Text("Text_UserCoin"), "4k");
+  EXPECT_EQ(Text("Text_UserDiamonds"), "51");
+  EXPECT_FALSE(Beckons());
+  Tap("Button_DailyBonus");
+  EXPECT_THAT(Text("Text_FreeCoinsRemainTimeCounter"), testing::StartsWith("01:59:5"));
+  Tap("Button_ClosePanel");
+}
+
+TEST_F(DailyBonus, AClaimThatIsRefusedOrLostLeavesThePanelClosable) {
+  OpenWhenDueIn(0);
+  Tap("Button_ClaimBonus");
+  Tap("Button_ClaimBonus");
+  Tap("Button_ClosePanel");
+  EXPECT_EQ(server.Count("request_dailybonus_claim"), 1);
+  server.Push("response_dailybonus_claim", {{"status", false}, {"message", "Not yet"}});
+  EXPECT_EQ(Text("Text_DialogueMessage"), "Not yet");
+  Tap("Button_Ok");
+  Tap("Button_ClosePanel");
+
+  Tap("Button_DailyBonus");
+  Tap("Button_ClaimBonus");
+  server.DropLink();
+  Settle();
+  EXPECT_EQ(Text("Text_DialogueMessage"), "You are not connected to server...");
+  Tap("Button_Ok");
+  Tap("Button_ClosePanel");
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
+TEST_F(DailyBonus, AnOpenChestThatLosesItsButtonsGetsItsCrossBack) {
+  OpenWhenDueIn(0);
+  ClaimAndGrant();
+  Reconnect();
+  EXPECT_EQ(Text("Text_UserCoin"), "4k");
+  Tap("Button_ClosePanel");
+
+  OpenWhenDueIn(0);
+  ClaimAndGrant();
+  UIManager::instance->CloseAllActivePanels();
+  Tap("Button_DailyBonus");
+  EXPECT_EQ(Text("Text_ClaimCoinAmount"), "");
+  Tap("Button_ClosePanel");
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
+}  // namespace
