@@ -4,6 +4,8 @@ import { ACK } from '../core/gateway.js';
 import { demand, integer } from '../core/input.js';
 
 const BOUGHT_ROLL_FACTOR = 10;
+/** The client's die tumbles until the answer comes, which on loopback would be before anybody has seen it. */
+const TUMBLE_SECONDS = 1;
 
 export function serveRewards({ clock, config, events, gateway, random, users }) {
   const isDue = (moment) => moment <= Date.now();
@@ -39,12 +41,14 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
     const amount = face.bonus_value * (isFree ? 1 : BOUGHT_ROLL_FACTOR);
     const cost = isFree ? { freeRollAt: clock.deadline(wait) } : { luckyRolls: user.luckyRolls - 1 };
     users.add(user, reward(face.bonus_type, amount), cost);
-    answer({
-      lucky_roll_obj: { ...face, bonus_value: amount },
-      lucky_roll_remain_counter: user.luckyRolls,
-      lucky_roll_remain_seconds: Math.ceil(clock.secondsUntil(user.freeRollAt)),
-      ...wallet(user),
-    });
+    clock.after(TUMBLE_SECONDS, () =>
+      answer({
+        lucky_roll_obj: { ...face, bonus_value: amount },
+        lucky_roll_remain_counter: user.luckyRolls,
+        lucky_roll_remain_seconds: Math.ceil(clock.secondsUntil(user.freeRollAt)),
+        ...wallet(user),
+      }),
+    );
   });
 
   // "coin_value" only tells the two uses of a video apart: doubling the bonus just claimed, or the plain reward.

@@ -25,15 +25,15 @@ RewardPopup {
             anchors.centerIn: parent
             size: stage.height * 0.8
             picture: "chest_closed"
-            tint: countdown.visible ? Theme.mutedText : "white"
+            tint: countdown.visible ? Qt.lighter(Theme.mutedText, 1.15) : "white"
             transformOrigin: Item.Bottom
             onVisibleChanged: if (!visible && stage.visible) opening.restart()
 
             Rattle on rotation { running: claim.visible; rest: 1100; swing: 6 }
         }
         Picture { id: flash; anchors.centerIn: parent; size: 340; picture: "glow"; opacity: 0 }
-        Burst { id: coins; anchors.centerIn: parent; count: 12; reach: 170; sparkSize: 34; picture: "coin"; colors: ["white"] }
-        Burst { id: stars; anchors.centerIn: parent; count: 18; reach: 230; duration: 1500 }
+        Burst { id: coins; anchors.centerIn: parent; count: 14; reach: 240; sparkSize: 34; picture: "coin"; colors: ["white"] }
+        Burst { id: stars; anchors.centerIn: parent; count: 20; reach: 300; duration: 1500 }
         ParallelAnimation {
             id: opening
 

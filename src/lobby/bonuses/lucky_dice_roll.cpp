@@ -4,7 +4,7 @@
 #include "lobby/bonuses/lucky_dice_manager.h"
 #include "lobby/rewards/position_animation.h"
 #include "lobby/sound_manager.h"
-#include "platform/text.h"
+#include "match/global_storage.h"
 #include "server/multi_player_manager.h"
 
 namespace {
@@ -39,8 +39,8 @@ void LuckyDiceManager::StartRollLuckyDiceAnimationCoroutine() {
 
 Routine LuckyDiceManager::PlayRollLuckyDiceAnimation() {
   while (true) {
-    for (int frame = 1; frame <= 8; ++frame) {
-      luckyRollingDiceSpriteRef.SetPicture(Concat("die_roll_", frame));
+    for (const char* frame : GlobalStorage::diceAnimSprites) {
+      luckyRollingDiceSpriteRef.SetPicture(frame);
       co_await Seconds(kFrameSeconds);
     }
   }
@@ -53,7 +53,7 @@ void LuckyDiceManager::SetAndDisplayBonusDice(const LuckyRoll& roll) {
     return Refresh();
   }
   roll_.CancelAll();
-  const std::string face = Concat("die_", roll.dice);
+  const char* face = GlobalStorage::diceNormalSprites[roll.dice - 1];
   luckyRollingDiceSpriteRef.SetPicture(face);
   rewardCard_.Find("Image_LuckyDiceBonus/Image_Dice").SetPicture(face);
   rewardCard_.Find("Image_LuckyDiceBonus/Text_Amount").SetText(roll.bonus_value);
@@ -132,7 +132,7 @@ void LuckyDiceManager::EndRoll() {
   DoLuckyDiceRollImageBackRotationChipAnimation(false);
   luckyDiceInfoPanelParent.SetNumber("wonFace", 0);
   luckyDiceBonusRewardsPanel.SetActive(false);
-  luckyRollingDiceSpriteRef.SetPicture("die_logo");
+  luckyRollingDiceSpriteRef.SetPicture(GlobalStorage::diceWithLogoSprite);
   closeButtonRefOfLuckyDicePanel.SetInteractable(true);
   isLuckyDiceRolled = false;
   OfferNextRoll();
