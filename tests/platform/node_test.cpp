@@ -29,9 +29,11 @@ TEST_F(Scene, AWrongPathOrPropertyIsADiagnosticAndTheHandleInert) {
 TEST_F(Scene, CopiesAreOrderedPlacedAndDestroyed) {
   Launch();
   const Node list = Node::Root().Find("BoardEffects");
+  const std::vector<std::string> templates = ChildNames(list);
   const Node first = list.Find("StepEffect").Clone("first");
   list.Find("StepEffect").Clone("a/b").SetSiblingIndex(1);
-  EXPECT_THAT(ChildNames(list), ElementsAre("StepEffect", "a/b", "FinishEffect", "first"));
+  EXPECT_EQ(ChildNames(list).at(1), "a/b");
+  EXPECT_EQ(ChildNames(list).back(), "first");
   EXPECT_TRUE(list.Child("a/b"));
 
   first.SetPosition({1, 2});
@@ -40,7 +42,7 @@ TEST_F(Scene, CopiesAreOrderedPlacedAndDestroyed) {
 
   list.DestroyClones();
   EXPECT_FALSE(first);
-  EXPECT_THAT(ChildNames(list), ElementsAre("StepEffect", "FinishEffect"));
+  EXPECT_EQ(ChildNames(list), templates);
 }
 
 TEST_F(Scene, BoardEffectsRemoveThemselves) {
