@@ -1,0 +1,69 @@
+// A call as the main thread sees it. It talks to the signalling server (docs/protocol.md), keeps count of the peers,
+// and leaves all that may wait to `CallMedia` on the media thread.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QThreadPool>
+#include <QWebSocket>
+#include <deque>
+#include <map>
+
+#include "platform/desktop/voice/media_report.h"
+#include "platform/desktop/voice/voice_options.h"
+#include "platform/json.h"
+
+class CallMedia;
+
+class DesktopCall : public Call {
+ public:
+  DesktopCall(VoiceOptions options, QThreadPool& mediaThread);
+  ~DesktopCall() override;
+
+  void Subscribe(Handler handler) override { handler_ = std::move(handler); }
+  void Configure(const MediaConfig& config) override { config_ = config; }
+  void Listen(const std::string& name) override;
+  void Update() override;
+
+  void SetMute(bool muted) override;
+  bool IsMute() const override { return muted_; }
+  void SetVolume(int connectionId, float volume) override;
+
+ private:
+  enum class State { Starting, Joining, Listening, Failed };
+
+  struct Peer {
+    QDeadlineTimer patience;
+    bool connected = false;
+  };
+
+  void OnMediaThread(std::function<void(CallMedia&)> job);
+  void TakeReport(const MediaReport& report);
+  void CheckPatience();
+  void DeliverEvents();
+
+  void OpenSignalling();
+  void Send(const Json& message);
+  // False for a message that makes no sense.
+  bool Receive(const Json& message);
+  bool ReceiveJoined(const std::vector<Json>& peers);
+
+  bool AddPeer(int peer);
+  void DropPeer(int peer);
+  void FailPeer(int peer, const std::string& reason);
+  void Fail(const std::string& reason);
+
+  std::string signallingUrl_;
+  QThreadPool& mediaThread_;
+  std::shared_ptr<MediaReports> reports_ = std::make_shared<MediaReports>();
+  std::shared_ptr<CallMedia> media_;
+
+  Handler handler_;
+  MediaConfig config_;
+  std::string name_;
+  bool muted_ = false;
+  State state_ = State::Starting;
+  QDeadlineTimer joinPatience_;
+  std::map<int, Peer> peers_;
+  std::shared_ptr<std::deque<CallEvent>> events_ = std::make_shared<std::deque<CallEvent>>();
+  QWebSocket socket_;
+};

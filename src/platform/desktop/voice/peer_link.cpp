@@ -1,0 +1,207 @@
+#include "platform/desktop/voice/peer_link.h"
+
+#include <gst/app/gstappsrc.h>
+#include <gst/webrtc/webrtc.h>
+
+#include <QHostAddress>
+#include <QUrl>
+
+#include "platform/desktop/qt_text.h"
+#include "platform/text.h"
+
+namespace {
+
+using enum MediaReport::Kind;
+using Description = Owned<GstWebRTCSessionDescription, gst_webrtc_session_description_free>;
+using Reply = Owned<GstStructure, gst_structure_free>;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr unsigned kJitterMilliseconds = 120;
+// With the waits doubling from half a second, a relay has about five seconds to answer.
+constexpr unsigned kRelayRequests = 4;
+// The voice is the only stream of a connection.
+constexpr unsigned kVoiceLine = 0;
+
+// Has the connection do something, and waits for what it says to that.
+Reply Await(GstElement* connection, const char* action, const void* argument) {
+  const Owned<GstPromise, gst_promise_unref> promise(gst_promise_new());
+  g_signal_emit_by_name(connection, action, argument, promise.get());
+  if (gst_promise_wait(promise.get()) != GST_PROMISE_RESULT_REPLIED) return nullptr;
+  const GstStructure* reply = gst_promise_get_reply(promise.get());
+  if (!reply) return Reply(gst_structure_new_empty("done"));
+  return Reply(gst_structure_has_field(reply, "error") ? nullptr : gst_structure_copy(reply));
+}
+
+bool IsOneVoice(const GstSDPMessage* session) {
+  return gst_sdp_message_medias_len(session) == 1 &&
+         g_strcmp0(gst_sdp_media_get_media(gst_sdp_message_get_media(session, kVoiceLine)), "audio") == 0;
+}
+
+template <typename Enum>
+Enum EnumProperty(GstElement* element, const char* property) {
+  Enum value{};
+  g_object_get(element, property, &value, nullptr);
+  return value;
+}
+
+}  // namespace
+
+PeerLink::~PeerLink() {
+  if (connection_) g_signal_handlers_disconnect_by_data(connection_.get(), this);
+  pipeline_.Stop();
+}
+
+// ---- setting up ----
+
+bool PeerLink::Open(const VoiceOptions& options) {
+  connection_.reset(GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("webrtcbin", nullptr))));
+  pipeline_.Add(connection_.get());
+  g_object_set(connection_.get(), "latency", kJitterMilliseconds, nullptr);
+  g_signal_connect(connection_.get(), "on-ice-candidate", G_CALLBACK(OnCandidate), this);
+  g_signal_connect(connection_.get(), "notify::ice-gathering-state", G_CALLBACK(OnGatheringState), this);
+  g_signal_connect(connection_.get(), "notify::connection-state", G_CALLBACK(OnConnectionState), this);
+  g_signal_connect(connection_.get(), "pad-added", G_CALLBACK(OnIncomingStream), this);
+
+  // Left to itself the agent would search the network for a router, and never notice a path that has died.
+  const auto agent = ObjectProperty(ObjectProperty(connection_.get(), "ice-agent").get(), "agent");
+  g_object_set(agent.get(), "upnp", FALSE, "keepalive-conncheck", TRUE, "stun-max-retransmissions", kRelayRequests,
+               nullptr);
+
+  for (const IceServer& relay : options.servers.iceServers) {
+    if (!UseRelay(relay)) return false;
+  }
+  return AddSender() && (AddPlayer(options.speaker) || AddPlayer("fakesink")) && pipeline_.Play();
+}
+
+bool PeerLink::UseRelay(const IceServer& relay) {
+  QUrl address(ToQt(relay.address).replace("turn:", "turn://"));
+  if (address.scheme() != "turn" || address.host().isEmpty()) return false;
+
+  // With the relay on this computer, nothing is to leave it.
+  if (QHostAddress(address.host()).isLoopback()) {
+    const auto ice = ObjectProperty(connection_.get(), "ice-agent");
+    gboolean added = FALSE;
+    g_signal_emit_by_name(ice.get(), "add-local-ip-address", kLoopback, &added);
+    g_object_set(ice.get(), "ice-tcp", FALSE, nullptr);
+    g_object_set(connection_.get(), "ice-transport-policy", GST_WEBRTC_ICE_TRANSPORT_POLICY_RELAY, nullptr);
+  }
+
+  address.setUserInfo(ToQt(PercentEncoded(relay.user) + ':' + PercentEncoded(relay.password)));
+  gboolean added = FALSE;
+  g_signal_emit_by_name(connection_.get(), "add-turn-server", address.toEncoded().constData(), &added);
+  return added;
+}
+
+bool PeerLink::AddSender() {
+  const auto chain = MakeChain(Concat("appsrc name=sender is-live=true do-timestamp=true format=time max-buffers=25 ",
+                                      "leaky-type=downstream caps=\"", kPacketFormat, '"'));
+  if (!chain) return false;
+  pipeline_.Add(chain.get());
+  sender_ = pipeline_.Find("sender");
+  if (!gst_element_link(chain.get(), connection_.get())) return false;
+
+  // Stated beforehand, so that a player who has no microphone to show it can still negotiate.
+  const Owned<GstPad> input(gst_element_get_static_pad(connection_.get(), "sink_0"));
+  const Owned<GstCaps, gst_caps_unref> format(gst_caps_from_string(kPacketFormat));
+  g_object_set(ObjectProperty(input.get(), "transceiver").get(), "codec-preferences", format.get(), nullptr);
+  return true;
+}
+
+// A speaker that fails later must not take the connection with it, so its errors stop at `errorignore`.
+bool PeerLink::AddPlayer(const std::string& speaker) {
+  if (speaker.empty()) return false;
+  player_ = MakeChain(Concat("rtpopusdepay ! opusdec plc=true ! ", kSoundFormat, " ! volume name=volume volume=0",
+                             " ! errorignore convert-to=ok ! queue leaky=downstream ! audioconvert ! audioresample ! ",
+                             speaker));
+  if (!player_) return false;
+  if (gst_element_set_state(player_.get(), GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
+    gst_element_set_state(player_.get(), GST_STATE_NULL);
+    Report(Notice, "No sound device");
+    return false;
+  }
+  // The connection does not wait for the first sound.
+  g_object_set(player_.get(), "async-handling", TRUE, nullptr);
+  pipeline_.Add(player_.get());
+  return true;
+}
+
+// ---- negotiating ----
+
+void PeerLink::MakeOffer() { Describe(Offer); }
+
+void PeerLink::TakeOffer(const std::string& description) {
+  if (TakeDescription(Offer, description)) Describe(Answer);
+}
+
+void PeerLink::TakeAnswer(const std::string& description) { TakeDescription(Answer, description); }
+
+void PeerLink::TakeCandidate(const std::string& candidate) {
+  g_signal_emit_by_name(connection_.get(), "add-ice-candidate", kVoiceLine, candidate.c_str());
+}
+
+void PeerLink::Describe(MediaReport::Kind kind) {
+  const char* name = kind == Offer ? "offer" : "answer";
+  const Reply reply = Await(connection_.get(), Concat("create-", name).c_str(), nullptr);
+  GstWebRTCSessionDescription* made = nullptr;
+  if (reply) gst_structure_get(reply.get(), name, GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &made, nullptr);
+  const Description description(made);
+  if (!description) return Report(Failed, Concat("Cannot make an ", name));
+
+  // Reported first: setting it starts the candidates, which must not overtake it.
+  Report(kind, Owned<char, g_free>(gst_sdp_message_as_text(description->sdp)).get());
+  if (!Await(connection_.get(), "set-local-description", made)) Report(Failed, Concat("Cannot use the own ", name));
+}
+
+bool PeerLink::TakeDescription(MediaReport::Kind kind, const std::string& text) {
+  GstSDPMessage* session = nullptr;
+  gst_sdp_message_new(&session);
+  const auto type = kind == Offer ? GST_WEBRTC_SDP_TYPE_OFFER : GST_WEBRTC_SDP_TYPE_ANSWER;
+  const Description description(gst_webrtc_session_description_new(type, session));
+  if (!text.empty()) {
+    gst_sdp_message_parse_buffer(reinterpret_cast<const guint8*>(text.data()), static_cast<guint>(text.size()), session);
+  }
+  const bool taken = IsOneVoice(session) && Await(connection_.get(), "set-remote-description", description.get());
+  if (!taken) Report(Failed, "A player's session description makes no sense");
+  return taken;
+}
+
+void PeerLink::OnCandidate(GstElement*, unsigned, const char* candidate, PeerLink* self) {
+  self->hasCandidate_ = true;
+  self->Report(Candidate, candidate);
+}
+
+void PeerLink::OnGatheringState(GstElement* connection, GParamSpec*, PeerLink* self) {
+  const auto state = EnumProperty<GstWebRTCICEGatheringState>(connection, "ice-gathering-state");
+  if (state == GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE && !self->hasCandidate_) {
+    self->Report(Failed, "The relay does not answer, or refuses the password");
+  }
+}
+
+void PeerLink::OnConnectionState(GstElement* connection, GParamSpec*, PeerLink* self) {
+  const auto state = EnumProperty<GstWebRTCPeerConnectionState>(connection, "connection-state");
+  if (state == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED) {
+    self->connected_ = true;
+    self->Report(Connected);
+  } else if (state == GST_WEBRTC_PEER_CONNECTION_STATE_FAILED) {
+    self->Report(Failed, "The connection to a player failed");
+  }
+}
+
+// ---- sound ----
+
+void PeerLink::OnIncomingStream(GstElement*, GstPad* stream, PeerLink* self) {
+  if (GST_PAD_DIRECTION(stream) != GST_PAD_SRC) return;
+  gst_pad_link(stream, Owned<GstPad>(gst_element_get_static_pad(self->player_.get(), "sink")).get());
+}
+
+void PeerLink::Send(GstBuffer* packet) {
+  if (!connected_) return;
+  // The microphone's times mean nothing to this pipeline, which stamps the packet anew.
+  GstBuffer* copy = gst_buffer_copy(packet);
+  GST_BUFFER_PTS(copy) = GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
+  gst_app_src_push_buffer(GST_APP_SRC(sender_.get()), copy);
+}
+
+void PeerLink::SetVolume(float volume) {
+  g_object_set(pipeline_.Find("volume").get(), "volume", static_cast<double>(volume), nullptr);
+}
