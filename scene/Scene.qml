@@ -12,6 +12,7 @@ import "lobby/rewards"
 import "match"
 import "platform"
 import "server"
+import "social"
 
 Item {
     readonly property string title: "Varnelo"
@@ -28,6 +29,7 @@ Item {
     BoardEffects {}
     LogoCover { objectName: "plainPanelWithLogo" }
     LoginChangePopUp {}
+    VoiceButtons { visible: false }
 
     // Everything that goes on the panel stack, which decides their order.
     Layer {
@@ -68,6 +70,7 @@ Item {
         objectName: "Sheets"
 
         ShareSheet {}
+        MicrophoneSheet {}
     }
     Toast {}
 }

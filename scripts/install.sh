@@ -21,6 +21,11 @@ command -v npm >/dev/null || missing+=(npm)
 
 if ((${#missing[@]} > 0)); then
   echo "Installing with apt-get$( ((EUID == 0)) || echo ", through sudo"): ${missing[*]}"
+  if [[ " ${missing[*]} " == *" coturn "* ]]; then
+    echo "Masking coturn.service first, or the package would start a relay for the whole network"
+    as_root mkdir -p /etc/systemd/system
+    as_root ln -sf /dev/null /etc/systemd/system/coturn.service
+  fi
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

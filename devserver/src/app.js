@@ -27,11 +27,12 @@ import { serveChallenges } from './social/challenges.js';
 import { serveFriends } from './social/friends.js';
 import { Push } from './social/push.js';
 import { serveTableTalk } from './social/table-talk.js';
+import { Signalling, SIGNALLING_PORT } from './voice/signalling.js';
 
 export const DEFAULT_PORT = 12775;
 const LOOPBACK = '127.0.0.1';
 
-function createApp(http, { data, speed, seed }) {
+function createApp(http, signalling, { data, speed, seed }) {
   const app = {
     url: `http://${LOOPBACK}:${http.address().port}`,
     // News between areas, each about one user: signingIn, signedIn, signedOut, activity and deleting.
@@ -41,6 +42,7 @@ function createApp(http, { data, speed, seed }) {
     config: new Config(data),
     database: new Database(data),
     router: new Router(http),
+    signalling,
   };
   app.gateway = new Gateway(http, app.events);
   app.users = new Users(app);
@@ -65,14 +67,17 @@ const AREAS = [
 export async function startServer(options) {
   const http = createServer().listen(options.port, LOOPBACK);
   await once(http, 'listening');
+  // Beside a server on another port there may be more, and they cannot all have the usual one.
+  const signalling = await Signalling.listen(LOOPBACK, options.port === DEFAULT_PORT ? SIGNALLING_PORT : 0);
 
-  const app = createApp(http, options);
+  const app = createApp(http, signalling, options);
   for (const serve of AREAS) serve(app);
 
   function stop() {
     app.events.removeAllListeners();
     app.clock.stop();
     app.gateway.close();
+    signalling.close();
     http.closeAllConnections();
     app.database.close();
   }

@@ -12,4 +12,10 @@ constexpr const char* kAppLink = "https://varnelo.example/ios";
 constexpr const char* kPromotionPictureUrl = "https://varnelo.example/promotion.png";
 constexpr const char* kPrivacyPolicyUrl = "https://varnelo.example/privacy";
 
+// Voice chat. VARNELO_VOICE_SIGNALLING, _RELAY, _USER and _PASSWORD in the environment override these.
+constexpr const char* kVoiceSignalling = "ws://127.0.0.1:12776/conferenceapp";
+constexpr const char* kVoiceRelay = "turn:127.0.0.1:12777";
+constexpr const char* kVoiceRelayUser = "varnelo";
+constexpr const char* kVoiceRelayPassword = "";
+
 }  // namespace build_settings

@@ -17,6 +17,7 @@
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
 #include "social/user_manager.h"
+#include "social/voice/voice_chat_controller.h"
 
 Game::Game() {
   // What everything else stands on.
@@ -45,6 +46,7 @@ Game::Game() {
 
   // Friends, chat and voice.
   Make<UserManager>();
+  Make<VoiceChatController>();
 
   // The menu comes last: its start begins the sign-in.
   Make<MainMenuCanvas>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "app/build_settings.h"
@@ -59,6 +60,21 @@ bool ReadScreen(std::string_view value, DesktopOptions& options) {
   return width >= kShortestSide && width < height && height <= kLongestSide;
 }
 
+std::string Setting(const char* variable, const char* built) {
+  const char* given = std::getenv(variable);
+  return given ? given : built;
+}
+
+// A headless game has no sound devices, and joins no conference unless it is told where.
+VoiceOptions VoiceSettings(bool headless) {
+  using namespace build_settings;
+  const IceServer relay = {Setting("VARNELO_VOICE_RELAY", kVoiceRelay), Setting("VARNELO_VOICE_USER", kVoiceRelayUser),
+                           Setting("VARNELO_VOICE_PASSWORD", kVoiceRelayPassword)};
+  const NetworkConfig servers = {Setting("VARNELO_VOICE_SIGNALLING", headless ? "" : kVoiceSignalling), {relay}};
+  if (headless) return {servers};
+  return {servers, "autoaudiosrc", "autoaudiosink"};
+}
+
 struct Option {
   std::string_view name;
   std::string_view value;
@@ -106,7 +122,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments, bool headle
     return CommandLine{.exitCode = kUsageError, .message = Concat(program, ": ", reason...)};
   };
 
-  DesktopOptions options{.headless = headless};
+  DesktopOptions options{.voice = VoiceSettings(headless), .headless = headless};
   for (size_t index = 1; index < arguments.size(); ++index) {
     const std::string_view word = arguments[index];
     if (word == "--help") return {.exitCode = 0, .message = Usage(program, headless)};

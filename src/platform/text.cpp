@@ -18,6 +18,12 @@ std::optional<Number> ParseWhole(std::string_view text, int base) {
 
 }  // namespace
 
+namespace {
+
+bool BeginsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
+
+}  // namespace
+
 std::string DecimalText(double number) {
   std::array<char, 32> digits{};
   return {digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr};
@@ -35,7 +41,12 @@ std::string Trimmed(std::string_view text) {
 }
 
 int CountCharacters(std::string_view text) {
-  return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+  return static_cast<int>(std::ranges::count_if(text, BeginsCharacter));
+}
+
+std::string FirstCharacters(std::string_view text, int count) {
+  const auto end = std::ranges::find_if(text, [&count](char byte) { return BeginsCharacter(byte) && count-- == 0; });
+  return {text.begin(), end};
 }
 
 std::string PercentEncoded(std::string_view text) {

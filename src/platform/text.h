@@ -41,6 +41,7 @@ std::string TwoDigits(int64_t number);
 
 std::string Trimmed(std::string_view text);
 int CountCharacters(std::string_view text);
+std::string FirstCharacters(std::string_view text, int count);
 
 std::string PercentEncoded(std::string_view text);
 // A plus sign reads as a space; a broken escape stays as it was written.

@@ -44,7 +44,7 @@ function describeRoom({ id, code, kind, state, bet, mode, seats, match }) {
 }
 
 export function serveInspection(app) {
-  const { contest, gateway, leagues, rooms, router, users } = app;
+  const { contest, gateway, leagues, rooms, router, signalling, users } = app;
   const faults = new Faults(app);
 
   function describeUser(user) {
@@ -73,6 +73,8 @@ export function serveInspection(app) {
     demand(room.admit, 'only its owner starts a private room');
     room.fill();
   });
+
+  router.on('GET /inspect/voice', () => ({ url: signalling.url, conferences: signalling.headCounts() }));
 
   router.on('GET /inspect/users', () => users.all().filter((user) => !user.isHouse).map(describeUser));
   router.on('GET /inspect/users/:id', ({ id }) => describeUser(found(users.get(id))));

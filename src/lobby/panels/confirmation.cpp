@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/services/device.h"
 #include "server/multi_player_manager.h"
+#include "social/voice/voice_chat_controller.h"
 
 void UIManager::BindConfirmation() {
   confirmationPanel.Find("Panel_PanelImage/Button_Yes").BindTap([this] { UserConfirmation(true); });
@@ -65,6 +66,7 @@ void UIManager::BackToTheMainMenu() {
 void UIManager::EndOnlineMatch() {
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   if (server.isPlayerWinTheGameAndWatchingGamePlay) server.RequestWinGameLeave();
+  VoiceChatController::instance->ResetCall();
   server.ResetMultiPlayerData();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/voice/voice_options.h"
 #include "platform/log.h"
 #include "platform/services/device.h"
 
@@ -15,6 +16,7 @@ struct DesktopOptions {
   LogLevel logLevel = LogLevel::Warning;
   Log::Sink logSink;
   std::optional<uint64_t> seed;
+  VoiceOptions voice;
 
   // Without a window there is no sound and no keyring, and time passes only when it is told to.
   bool headless = false;

@@ -7,6 +7,8 @@ DesktopServices::DesktopServices(const DesktopOptions& options) {
            MakeDesktopProtectedStore,
            MakeDesktopDevice,
            MakeDesktopAudio,
+           MakeDesktopMicrophonePermission,
+           MakeDesktopConference,
            MakeDesktopPictureFetcher,
            MakeDesktopConnectivity,
            MakeDesktopPlugin,

@@ -20,6 +20,8 @@ std::shared_ptr<void> MakeDesktopPreferences(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopProtectedStore(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopDevice(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopAudio(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopMicrophonePermission(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopConference(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopPictureFetcher(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopConnectivity(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopPlugin(const DesktopOptions& options);

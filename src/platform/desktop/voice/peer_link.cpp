@@ -1,5 +1,6 @@
 #include "platform/desktop/voice/peer_link.h"
 
+#define GST_USE_UNSTABLE_API
 #include <gst/app/gstappsrc.h>
 #include <gst/webrtc/webrtc.h>
 
