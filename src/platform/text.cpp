@@ -40,9 +40,7 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
-int CountCharacters(std::string_view text) {
-  return static_cast<int>(std::ranges::count_if(text, BeginsCharacter));
-}
+int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, BeginsCharacter)); }
 
 std::string FirstCharacters(std::string_view text, int count) {
   const auto end = std::ranges::find_if(text, [&count](char byte) { return BeginsCharacter(byte) && count-- == 0; });

@@ -188,7 +188,10 @@ TEST_F(Conferences, SignallingThatIsDownOrTalksNonsenseEndsTheCall) {
       {parrotUrl, alone + "[]", ConnectionFailed},
       {parrotUrl, alone + R"({"type":"offer","peer":1})", ConnectionFailed},
       {parrotUrl, alone + R"({"type":"offer","peer":1,"text":"v=0\r\nm=audio 9 x 1\r\n"})", ConnectionFailed},
-      {parrotUrl, withOne + R"({"type":"candidate","peer":1,"text":"?"})" "\n" R"({"type":"answer","peer":1,"text":"?"})",
+      {parrotUrl,
+       withOne + R"({"type":"candidate","peer":1,"text":"?"})"
+                 "\n"
+                 R"({"type":"answer","peer":1,"text":"?"})",
        ConnectionFailed},
   };
   for (const auto& [url, answers, failure] : cases) {

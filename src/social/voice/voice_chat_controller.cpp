@@ -106,15 +106,10 @@ void VoiceChatController::CleanupCall() { mCall.reset(); }
 
 void VoiceChatController::Call_CallEvent(const CallEvent& event) {
   switch (event.type) {
-    case CallEventType::WaitForIncomingCall:
-      return Log::Info("Waiting for incoming call address: ", event.text);
-    case CallEventType::CallAccepted:
-      return OnNewCall(event.connectionId);
-    case CallEventType::CallEnded:
-      return OnCallEnded(event.connectionId);
-    case CallEventType::ConnectionFailed:
-      Log::Error(event.text);
-      return ResetCall();
+    case CallEventType::WaitForIncomingCall: return Log::Info("Waiting for incoming call address: ", event.text);
+    case CallEventType::CallAccepted: return OnNewCall(event.connectionId);
+    case CallEventType::CallEnded: return OnCallEnded(event.connectionId);
+    case CallEventType::ConnectionFailed: Log::Error(event.text); return ResetCall();
     case CallEventType::ListeningFailed:
       Log::Warning("Failed to listen for incoming calls! Server might be down!");
       Log::Info(event.text);

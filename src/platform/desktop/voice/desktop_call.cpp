@@ -60,21 +60,15 @@ void DesktopCall::TakeReport(const MediaReport& report) {
 
   using enum MediaReport::Kind;
   switch (kind) {
-    case Started:
-      return OpenSignalling();
-    case Offer:
-      return Send({{"type", "offer"}, {"peer", peer}, {"text", text}});
-    case Answer:
-      return Send({{"type", "answer"}, {"peer", peer}, {"text", text}});
-    case Candidate:
-      return Send({{"type", "candidate"}, {"peer", peer}, {"text", text}});
+    case Started: return OpenSignalling();
+    case Offer: return Send({{"type", "offer"}, {"peer", peer}, {"text", text}});
+    case Answer: return Send({{"type", "answer"}, {"peer", peer}, {"text", text}});
+    case Candidate: return Send({{"type", "candidate"}, {"peer", peer}, {"text", text}});
     case Connected:
       if (!std::exchange(peers_[peer].connected, true)) events_->push_back({CallEventType::CallAccepted, peer});
       return;
-    case Failed:
-      return peer == MediaReport::kNoPeer ? Fail(text) : FailPeer(peer, text);
-    case Notice:
-      return Log::Warning("Voice: ", text);
+    case Failed: return peer == MediaReport::kNoPeer ? Fail(text) : FailPeer(peer, text);
+    case Notice: return Log::Warning("Voice: ", text);
   }
 }
 

@@ -159,7 +159,8 @@ bool PeerLink::TakeDescription(MediaReport::Kind kind, const std::string& text) 
   const auto type = kind == Offer ? GST_WEBRTC_SDP_TYPE_OFFER : GST_WEBRTC_SDP_TYPE_ANSWER;
   const Description description(gst_webrtc_session_description_new(type, session));
   if (!text.empty()) {
-    gst_sdp_message_parse_buffer(reinterpret_cast<const guint8*>(text.data()), static_cast<guint>(text.size()), session);
+    gst_sdp_message_parse_buffer(reinterpret_cast<const guint8*>(text.data()), static_cast<guint>(text.size()),
+                                 session);
   }
   const bool taken = IsOneVoice(session) && Await(connection_.get(), "set-remote-description", description.get());
   if (!taken) Report(Failed, "A player's session description makes no sense");
