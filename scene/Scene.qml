@@ -13,6 +13,8 @@ import "match"
 import "platform"
 import "server"
 import "social"
+import "social/chat"
+import "social/friends"
 
 Item {
     readonly property string title: "Varnelo"
@@ -52,6 +54,13 @@ Item {
         TeamUpGameOverPanel {}
         LoginPanel {}
         GuestPopUp {}
+        InviteFriendsPanel {}
+        RemoveBuddyPanel {}
+        RequestsPanel {}
+        PlayerProfilePanel {}
+        ChatPanel { objectName: "globalChatPanel"; sheetName: "PanelGlobalChat" }
+        UnreadMessagesPanel {}
+        MatchFriendsPanel {}
     }
 
     // What shows above the panels without being on the stack.
@@ -60,6 +69,7 @@ Item {
 
         BoughtRollsPopup {}
         RewardBursts {}
+        FriendPopUps {}
         GateDialogue {}
     }
 

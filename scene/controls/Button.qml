@@ -7,6 +7,7 @@ Tappable {
 
     property color color: Theme.green
     property alias text: label.text
+    property alias textName: label.objectName
     property alias textSize: label.size
     property alias picture: icon.picture
     property real iconSize: Math.min(30, height * 0.5)

@@ -1,4 +1,4 @@
-// Scrolls what is in it, usually one Column, by wheel and by drag.
+// Scrolls what is in it, one Column or Grid, by wheel and by drag.
 import QtQuick
 import "../theme"
 
@@ -6,7 +6,7 @@ Flickable {
     id: list
 
     width: parent.width
-    contentHeight: contentItem.childrenRect.height
+    contentHeight: contentItem.children[0].height
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true

@@ -23,6 +23,8 @@ QtObject {
     readonly property color mutedText: "#AFC8FF"
     readonly property color ink: "#00374E"  // text on cream or white
     readonly property color mutedInk: "#6A6A6A"
+    readonly property color onlineInk: "#2EA700"
+    readonly property color offlineInk: "#974500"
 
     readonly property color red: "#E5393B"
     readonly property color yellow: "#F6B50E"

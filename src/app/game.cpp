@@ -16,6 +16,7 @@
 #include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
+#include "social/chat/global_chat_manager.h"
 #include "social/user_manager.h"
 #include "social/voice/voice_chat_controller.h"
 
@@ -47,6 +48,7 @@ Game::Game() {
   // Friends, chat and voice.
   Make<UserManager>();
   Make<VoiceChatController>();
+  Make<GlobalChatManager>();
 
   // The menu comes last: its start begins the sign-in.
   Make<MainMenuCanvas>();

@@ -252,6 +252,30 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // ---- Leagues and the contest ----
 
   // ---- Friends and challenges ----
+ public:
+  void SendAddGameBuddyRequestToTheServer(const std::string& receiverUserId);
+  void SendAcceptGameBuddyRequestToTheServer(const std::string& requestSenderUserId,
+                                             const std::string& requestSenderUserName, int requestSenderPeerId);
+  void SendRequestOfRemoveGameBuddyFriendToTheServer(const std::string& removedUserId);
+  void SendFriendGlobalChatMessage(const std::string& receiverUserId, const std::string& message);
+  // Challenges a friend of either kind into the user's room.
+  void SendRequestForGamePlayToTheFacebookFriend(const std::string& receiverUserId);
+
+ private:
+  void SubscribeFriendEvents();
+  void ResponseFbFriendsList(const Json& answer);
+  void ResponseFbFriendStatusChange(const Json& answer);
+  void ResponseGameBuddyFriendsList(const Json& answer);
+  void ResponseGameBuddyFriendStatusChange(const Json& answer);
+  void ResponseReceiveGameBuddyRequest(const Json& answer);
+  void ResponseAddNewGameBuddyFriend(const Json& answer);
+  void ResponseRemoveGameBuddyFriend(const Json& answer);
+  void ResponseReceiveFriendGlobalChat(const Json& answer);
+  void ResponseFriendsGamePlayChallengeReceive(const Json& answer);
+  bool IsMatchRunningOnScreen() const;
+  const char* ChallengeRequestKind() const;
+
+  bool isPushNotificationForFacebookUserWhenFirstTimeCome = true;
 
   // ---- Chat and gifts ----
 };

@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "platform/engine/manager.h"
+#include "server/wire/friend_records.h"
+#include "social/friends/friend_rows.h"
+#include "social/friends/pop_up_queue.h"
 
 class UserManager : public Manager<UserManager> {
+ public:
+  UserManager();
+
   // ---- Avatar loader ----
  public:
   // Shows a built-in avatar or, for index 0, the default picture until the one at `profileUrl` has been fetched.
@@ -25,5 +31,98 @@ class UserManager : public Manager<UserManager> {
 
   // ---- Links ----
 
-  // ---- Friends ----
+  // ---- Friend lists ----
+ public:
+  const std::vector<Friend>& SocialFriends() const { return myFbFriends; }
+  const std::vector<Friend>& GameBuddies() const { return myGameBuddyFriendsList; }
+  // Each replaces a list and its rows.
+  void SetFBFriends(std::vector<Friend> friends);
+  void SetGameBuddyFriends(std::vector<Friend> buddies);
+  // A social friend who is not listed yet is added; a buddy is not.
+  void UpdateFBFriendData(const Friend& fbFriend, bool isAllowNotification);
+  void UpdateGameBuddyFriendData(const Friend& gameBuddyFriend, bool isAllowNotification);
+  void AddNewGameBuddy(const Friend& buddy);
+  void RemoveGameBuddyFromTheGameBuddyListAndPanel(const std::string& removedGameBuddyId);
+  void CreateFriendsStatusChangedNotificationAndPushIntoQueue(const Friend& person);
+  void CountOnlineFriends() const;
+  // A friend who sits in the user's room cannot be challenged.
+  void RefreshChallengeButtons() const;
+  void OpenGlobalChatPanelOfTheFriend(const std::string& friendId, const std::string& friendName);
+  // Drops the friends, challenges and unread messages of the user who is signing out.
+  void ForgetFriends();
+
+ private:
+  void BindFriendLists();
+  void BindFriendRow(const Node& row, const Friend& person);
+  void SetUpInviteFriendsPanel();
+  void DoToggleListInInviteFriendsPanel(int toggleIndex);
+  void ShowEmptyListNotes() const;
+  void AppendNewFBFriendInUI(const Friend& newFbFriend);
+
+  std::vector<Friend> myFbFriends;
+  std::vector<Friend> myGameBuddyFriendsList;
+
+  const Node invitePanel_;
+  const Node fbFriendListScrollView = invitePanel_.Find("Panel_InviteFriendsPanel/fbFriendListScrollView");
+  const Node gameBuddyListScrollView = invitePanel_.Find("Panel_InviteFriendsPanel/gameBuddyListScrollView");
+  const FriendRows fbFriendRows_{fbFriendListScrollView.Find("inviteFriendFbFriendContentPanelRef"),
+                                 std::bind_front(&UserManager::BindFriendRow, this)};
+  const FriendRows gameBuddyRows_{gameBuddyListScrollView.Find("inviteFriendGameBuddyContentPanelRef"),
+                                  std::bind_front(&UserManager::BindFriendRow, this)};
+  const Node onlineCountTextOnFriendsButtonInMainMenu = Node::Root().Find(
+      "mainMenuCanvasParent/Button_PlayWithFriends/Image_OnlineCount/onlineCountTextOnFriendsButtonInMainMenu");
+  const Node presencePopUps_ = Node::Root().Find("Overlays/PresencePopUps");
+  PopUpQueue inGameStatusChangedNotificationQueue{{}, Pixels(0, 115)};
+
+  // ---- Challenges ----
+ public:
+  // A challenge goes out only from the user's own table. From anywhere else it stays pending until there is one.
+  void SendGamePlayRequestToTheFriend(const std::string& friendId);
+  void SendPendingChallenge();
+  void ForgetPendingChallenge();
+
+  void CreateGameJoinRequestNotificationAndPushIntoQueue(const UserNotificationData& challenge);
+  void ForgetAcceptedChallenge();
+
+  bool isSendRequestForGamePlayFromTheHomeScreen = false;
+  // A challenge was accepted during a match, and waits for the answer to "Leave?".
+  bool isGamePlayActiveAndAcceptRequestToJoinGameInOtherRoom = false;
+  std::string roomCodeRefForAcceptedGameRequest;
+
+ private:
+  void BindChallenges();
+  void ChallengeFromMainMenu(const std::string& friendId);
+  void ChallengeFromOnlineScreen(const std::string& friendId);
+  void ChallengeAfterLeaving(const std::string& friendId);
+  void KeepChallengePending(const std::string& friendId);
+
+  static void PlayChallengeSound();
+  void AddGamePlayRequestToTheFriendsGamePlayRequestPanelUI(const UserNotificationData& challenge);
+  void CountFriendRequestsForGamePlay() const;
+  void AcceptGameRequest(const UserNotificationData& challenge);
+  void AskToLeaveFor(const std::string& roomCode);
+  void CloseGameReqestNotification(const std::string& roomCode);
+  void RemoveRequestFromFriendRequestPanel(const std::string& roomCode);
+  void FriendGamePlayRequestAcceptedAndRemoveItFromGamePlayRequestPanel(const std::string& roomCode);
+  void ClearAllRequestsFromFriendRequestPanel();
+
+  std::string friendIdRefForSendRequest;
+
+  const Node requestsPanel_;
+  const Node friendRequestContentParentRef = requestsPanel_.Find("Panel_AllRequests/friendRequestContentParentRef");
+  const std::vector<Node> requestButtons_ = Node::Root().FindAll("friendGamePlayRequestButton");
+  const Node inGameFriendRequestNotificationParent =
+      Node::Root().Find("Overlays/inGameFriendRequestNotificationParent");
+  PopUpQueue inGameJoinRequestNotificationQueue{
+      inGameFriendRequestNotificationParent.Find("inGameFriendRequestNotificationStartRect").Position(),
+      inGameFriendRequestNotificationParent.Find("inGameFriendRequestNotificationStopRect").Position(),
+      PlayChallengeSound};
+
+  // ---- Buddy requests ----
+ public:
+  void ShowAddGameBuddyRequestPopUpPanel(const std::string& userId, const std::string& userName, int senderPeerId);
+  void ShowBecomeGameBuddyPopUpPanel(int peerIdOfOpponent, const std::string& friendName);
+
+ private:
+  void SendRemoveGameBuddyRequest(const std::string& gameBuddyId);
 };

@@ -1,6 +1,7 @@
 // The home screen.
 import QtQuick
 import "../../controls"
+import "../../social"
 import "../../theme"
 
 FullScreen {
@@ -55,7 +56,19 @@ FullScreen {
             }
             ButtonRow {
                 Entry { objectName: "Button_TeamUp"; color: Theme.red; caption: "Team Up"; emblem: "emoji:🤝" }
-                Entry { objectName: "Button_PlayWithFriends"; color: Theme.green; caption: "Friends"; emblem: "emoji:🥳" }
+                Entry {
+                    objectName: "Button_PlayWithFriends"
+                    color: Theme.green
+                    caption: "Friends"
+                    emblem: "emoji:🥳"
+
+                    Badge {
+                        objectName: "Image_OnlineCount"
+                        textName: "onlineCountTextOnFriendsButtonInMainMenu"
+                        anchors { top: parent.top; right: parent.right; margins: 8 }
+                        visible: false
+                    }
+                }
             }
             ButtonRow {
                 SmallEntry { objectName: "Button_Computer"; caption: "Computer"; emblem: "emoji:🤖" }
@@ -65,6 +78,7 @@ FullScreen {
         }
     }
 
+    SocialButtons { anchors { top: header.bottom; right: parent.right; margins: 16 } inMatch: false }
     BottomBar { id: bottomBar }
 
     component Entry: Button {

@@ -4,6 +4,8 @@
 #include "lobby/panels/ui_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
+#include "social/chat/global_chat_manager.h"
+#include "social/user_manager.h"
 
 void UIManager::BindAccountPanels() {
   SetPanelRules(loginPanel, {.setUp = [this] { SetUpLoginPanel(); }, .blocksBackKeyOn = {Screen::Lobby}});
@@ -19,6 +21,7 @@ void UIManager::BindAccountPanels() {
 void UIManager::SetUpLoginPanel() {
   ShowContentAsPerDeviceItsAndroidOrIos(loginPanel.Find("Button_AppleLogin"));
   MultiPlayerManager::StoreSignInKind(LOGOUT);
+  GlobalChatManager::instance->ClearUIOfChatMessagesToTheGlobalChatNotificationPanelList();
   MultiPlayerManager::instance->ResetMultiPlayerData();
 }
 
@@ -32,6 +35,7 @@ bool UIManager::CheckMaySignIn() {
 void UIManager::GuestLogin() {
   Log::Debug("GuestLogin");
   if (!CheckMaySignIn()) return;
+  UserManager::instance->SetFBFriends({});
   ShowProgress("Signing...");
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   const std::string token = MultiPlayerManager::SessionToken(GUEST_LOGIN);
@@ -50,10 +54,11 @@ void UIManager::ClearAccountFromLobby() {
   CloseAllActivePanels();
   MainMenuCanvas::instance->DoDailyBonusButtonAnimation(false);
   LuckyDiceManager::instance->DoLuckyDiceButtonAnimation(false);
+  UserManager::instance->ForgetFriends();
 }
 
 void UIManager::SessionExpiredListenerForMessageDialogueOkButton() {
   Log::Into();
-  if (gamePlayParent.IsActive() || offlineGamePlayParent.IsActive()) BackToTheMainMenu();
+  if (IsMatchScreenShowing()) BackToTheMainMenu();
   OpenPanel(loginPanel);
 }

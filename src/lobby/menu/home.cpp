@@ -16,6 +16,7 @@ MainMenuCanvas::MainMenuCanvas() {
   BindDailyBonus();
   BindReferral();
   BindRateUs();
+  menu_.Find("Panel_BottomBar/Button_Invite").BindTap(OpenInviteFriendPanelFromBottomBarButton);
   BindModeChoices();
 }
 
@@ -49,6 +50,11 @@ void MainMenuCanvas::HandleBackKey() {
   }
   if (LuckyDiceManager::instance->isLuckyDiceRolled) return;
   if (!ui.TopPanelBlocksBackKey(Screen::Lobby)) ui.CloseCurrentActivePanel();
+}
+
+void MainMenuCanvas::OpenInviteFriendPanelFromBottomBarButton() {
+  UIManager& ui = *UIManager::instance;
+  if (ui.CheckIsUserConnectedToInternetAndServer(true)) ui.OpenPanel(ui.inviteFriendsPanelParent);
 }
 
 void MainMenuCanvas::DoInviteButtonPlusIconAnimation(bool play) {

@@ -22,6 +22,7 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   void Update(float seconds) override;
   void WritePreferenceDefaults();
   void HandleBackKey();
+  static void OpenInviteFriendPanelFromBottomBarButton();
 
   const Node menu_ = Node::Root().Find("mainMenuCanvasParent");
   const Node inviteButtonPlusIcon = menu_.Find("Panel_BottomBar/Button_Invite/inviteButtonPlusIcon");

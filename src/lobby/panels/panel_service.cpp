@@ -27,6 +27,7 @@ UIManager::UIManager() {
                 {.tearDown = [this] { DoLoadingProgressAnimation("", false); }, .blocksBackKeyOn = everyScreen});
   SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); }, .blocksBackKeyOn = everyScreen});
   BindConfirmation();
+  BindPlayerProfile();
   BindResults();
   BindRewardsCollection();
   BindAccountPanels();

@@ -70,6 +70,14 @@ std::string UIManager::FormatPriceValue(int64_t num) {
   return Concat(shown / form->unit, decimals.empty() ? "" : ".", decimals, form->suffix);
 }
 
+const char* UIManager::GetOnlineGamePlayName(int mode) {
+  switch (static_cast<OnlineGamePlayMode>(mode)) {
+    case OnlineGamePlayMode::MASTER_MODE: return "Master";
+    case OnlineGamePlayMode::QUICK_MODE: return "Quick";
+    default: return "Classic";
+  }
+}
+
 void UIManager::DisplayOwnCoinAndDiamondValueInTheWholeGame() {
   Log::Into();
   const MyData& user = MultiPlayerManager::instance->myData;

@@ -43,6 +43,7 @@ class UIManager : public Manager<UIManager> {
   const Node userUpperProfileInfoPanel = mainMenuCanvasParent.Find("userUpperProfileInfoPanel");
 
   Screen CurrentScreen() const;
+  bool IsMatchScreenShowing() const { return gamePlayParent.IsActive() || offlineGamePlayParent.IsActive(); }
 
   // ---- Panels ----
   static Node PanelNamed(std::string_view name);
@@ -101,6 +102,7 @@ class UIManager : public Manager<UIManager> {
   static std::string PutCommaIntoString(std::string_view stringToPutComma);
   // 1234567 gives "1.23M".
   static std::string FormatPriceValue(int64_t num);
+  static const char* GetOnlineGamePlayName(int mode);
   void DisplayOwnCoinAndDiamondValueInTheWholeGame();
   void SetUserProfileData();
   static void ShowContentAsPerDeviceItsAndroidOrIos(const Node& content);
@@ -173,6 +175,30 @@ class UIManager : public Manager<UIManager> {
 
   const Node freeCoinsCountdownText_ = dailyBonusPanelParent.Find(
       "Panel_DailyBonus/Panel_FreeCoinsRemainTimeCounterParent/Text_FreeCoinsRemainTimeCounter");
+  // ---- Friends ----
+ public:
+  const Node inviteFriendsPanelParent = PanelNamed("inviteFriendsPanelParent");
+  const Node allRequestsForGamePlayPanel = PanelNamed("allRequestsForGamePlayPanel");
+  const Node removeGameBuddyConfirmationDialogueRef = PanelNamed("removeGameBuddyConfirmationDialogueRef");
+
+  // ---- Player profile ----
+ public:
+  static constexpr int kOwnProfile = -1;
+
+  // For a seat of the online match, or for `kOwnProfile`.
+  void ShowPlayerProfileDataOnPanel(int playerId);
+
+  const Node playerProfileInfoPanel = PanelNamed("playerProfileInfoPanel");
+
+ private:
+  void BindPlayerProfile();
+  void ShowOwnProfile() const;
+
+  const Node profileCard_ = playerProfileInfoPanel.Find("Panel_ProfileInfo");
+  const Node blockToggle_ = profileCard_.Find("Toggle_BlockUnBlock");
+  const Node addAsGameBuddyToggleButton = profileCard_.Find("addAsGameBuddyToggleButton");
+  const Node acceptRejectButtonsPanelRefOfTheProfilePanel =
+      profileCard_.Find("acceptRejectButtonsPanelRefOfTheProfilePanel");
 
   // ---- Results ----
  public:

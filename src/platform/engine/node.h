@@ -37,6 +37,9 @@ class Node {
   // Makes a copy of a `Template`, as the last child of `parent` or else of the template's own parent.
   Node Clone(std::string_view name, const Node& parent = {}) const;
   void Destroy() const;
+  // The rows of a list: the children that `Clone` made, or those of them that have this name.
+  std::vector<Node> Clones() const;
+  std::vector<Node> Clones(std::string_view name) const;
   // Empties a list: destroys the children that `Clone` made.
   void DestroyClones() const;
 

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/manager.h"
 #include "platform/services/mobile_services.h"
 #include "platform/services/remote_config.h"
+#include "server/wire/friend_records.h"
 
 enum class GateDialogue { ForcedUpdate, ForcedDownload, Maintenance, OptionalUpdate };
 
@@ -55,5 +57,20 @@ class FirebaseManager : public Manager<FirebaseManager> {
 
   // ---- Google sign-in ----
 
-  // ---- Push messages ----
+  // ---- Push invitations ----
+ public:
+  ~FirebaseManager() override;
+
+  // Shows those that were meant for a user of this sign-in kind, and drops the rest.
+  void ShowWaitingInvitations(const std::string& loginType);
+
+  // The invitations that came while the socket was closed.
+  std::vector<UserNotificationData> userNotificationDataList;
+
+ private:
+  void SubscribeToPushMessages();
+  static void OnTokenReceived(const std::string& token);
+  void OnMessageReceived(const Json& data);
+
+  Json lastInvitation_;
 };

@@ -73,6 +73,7 @@ void FirebaseManager::FinishDependencyCheck(DependencyStatus status) {
 void FirebaseManager::InitializeFirebase() {
   Log::Into();
   RemoteConfig::instance->SetDefaults(Defaults());
+  SubscribeToPushMessages();
   if (isFetchDataPendingAndWaitForInitializeFirebase) FetchData();
 }
 

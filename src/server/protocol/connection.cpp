@@ -55,6 +55,7 @@ void MultiPlayerManager::SubscribeGameEvents() {
   SubscribeAccountEvents();
   SubscribeGameSettingEvents();
   SubscribeBonusEvents();
+  SubscribeFriendEvents();
 }
 
 void MultiPlayerManager::OnConnect() {

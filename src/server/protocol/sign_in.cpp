@@ -9,6 +9,7 @@
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
 #include "server/wire/user_data.h"
+#include "social/chat/global_chat_manager.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   if (user.isCheckPreviousRoom) LookForInterruptedRoom();
   isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
 
+  GlobalChatManager::instance->KeepOnlyConversationsOf(USER_ID);
+  FirebaseManager::instance->ShowWaitingInvitations(myData.loginType);
   if (StoredSignInKind() == FACEBOOK_LOGIN) ui.LoginChangePopUpOpen();
 }
 

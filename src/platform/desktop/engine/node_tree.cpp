@@ -153,8 +153,18 @@ void Node::Destroy() const {
   item->deleteLater();
 }
 
+std::vector<Node> Node::Clones() const {
+  std::vector<Node> clones = Children();
+  std::erase_if(clones, [](const Node& child) { return !NodeAccess::StateOf(child)->isClone; });
+  return clones;
+}
+
+std::vector<Node> Node::Clones(std::string_view name) const {
+  std::vector<Node> clones = Clones();
+  std::erase_if(clones, [name](const Node& clone) { return clone.Name() != name; });
+  return clones;
+}
+
 void Node::DestroyClones() const {
-  for (const Node& child : Children()) {
-    if (NodeAccess::StateOf(child)->isClone) child.Destroy();
-  }
+  for (const Node& clone : Clones()) clone.Destroy();
 }

@@ -13,6 +13,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options) {
            MakeDesktopConnectivity,
            MakeDesktopPlugin,
            MakeDesktopNotifications,
+           MakeDesktopPushMessaging,
            MakeDesktopMobileServices,
            MakeDesktopRemoteConfig,
            MakeDesktopSocketClient,

@@ -24,6 +24,7 @@ std::shared_ptr<void> MakeDesktopMicrophonePermission(const DesktopOptions& opti
 std::shared_ptr<void> MakeDesktopConference(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopPictureFetcher(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopConnectivity(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopPushMessaging(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopPlugin(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopNotifications(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopMobileServices(const DesktopOptions& options);

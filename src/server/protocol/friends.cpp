@@ -1,0 +1,138 @@
+// MultiPlayerManager: the lists of friends, presence, buddy requests, friend chat and challenges.
+#include <utility>
+
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/team_up/team_up_mode_manager.h"
+#include "platform/log.h"
+#include "server/multi_player_manager.h"
+#include "server/wire/friend_records.h"
+#include "social/chat/global_chat_manager.h"
+#include "social/user_manager.h"
+
+namespace {
+
+constexpr const char* RESPONSE_FB_FRIENDS_LIST = "receive_fbfriendlist";
+constexpr const char* RESPONSE_FB_FRIEND_STATUS_CHANGE = "fbfriend_statuschange";
+constexpr const char* RESPONSE_GAME_BUDDY_LIST = "receive_gamebuddylist";
+constexpr const char* RESPONSE_GAME_BUDDY_STATUS_CHANGE = "gamebuddy_statuschange";
+constexpr const char* RECEIVE_BUDDY_REQUEST = "receive_buddy_request";
+constexpr const char* RESPONSE_NEW_BUDDY = "response_newbuddy";
+constexpr const char* RESPONSE_REMOVE_BUDDY = "response_removebuddy";
+constexpr const char* RECEIVE_FRIEND_CHAT = "receive_friend_chat";
+constexpr const char* CHALLENGE_RECEIVED = "challenge_received";
+
+std::vector<Friend> ReadFriends(const Json& array, std::string_view handler) {
+  std::vector<Friend> friends;
+  for (const Json& object : array.Items()) friends.push_back(ReadFriend(object, handler));
+  return friends;
+}
+
+}  // namespace
+
+void MultiPlayerManager::SubscribeFriendEvents() {
+  SubscribeList(RESPONSE_FB_FRIENDS_LIST, &MultiPlayerManager::ResponseFbFriendsList);
+  Subscribe(RESPONSE_FB_FRIEND_STATUS_CHANGE, &MultiPlayerManager::ResponseFbFriendStatusChange);
+  SubscribeList(RESPONSE_GAME_BUDDY_LIST, &MultiPlayerManager::ResponseGameBuddyFriendsList);
+  Subscribe(RESPONSE_GAME_BUDDY_STATUS_CHANGE, &MultiPlayerManager::ResponseGameBuddyFriendStatusChange);
+  Subscribe(RECEIVE_BUDDY_REQUEST, &MultiPlayerManager::ResponseReceiveGameBuddyRequest);
+  Subscribe(RESPONSE_NEW_BUDDY, &MultiPlayerManager::ResponseAddNewGameBuddyFriend);
+  Subscribe(RESPONSE_REMOVE_BUDDY, &MultiPlayerManager::ResponseRemoveGameBuddyFriend);
+  Subscribe(RECEIVE_FRIEND_CHAT, &MultiPlayerManager::ResponseReceiveFriendGlobalChat);
+  Subscribe(CHALLENGE_RECEIVED, &MultiPlayerManager::ResponseFriendsGamePlayChallengeReceive);
+}
+
+void MultiPlayerManager::ResponseFbFriendsList(const Json& answer) {
+  UserManager& users = *UserManager::instance;
+  users.SetFBFriends(ReadFriends(answer, __func__));
+  GlobalChatManager::instance->DrawFriendListInGamePlay();
+  if (!std::exchange(isPushNotificationForFacebookUserWhenFirstTimeCome, false)) return;
+  for (const Friend& person : users.SocialFriends()) {
+    if (person.isLive) users.CreateFriendsStatusChangedNotificationAndPushIntoQueue(person);
+  }
+}
+
+void MultiPlayerManager::ResponseFbFriendStatusChange(const Json& answer) {
+  UserManager::instance->UpdateFBFriendData(ReadFriend(answer, __func__), answer["isallow_notification"].Bool());
+}
+
+void MultiPlayerManager::ResponseGameBuddyFriendsList(const Json& answer) {
+  UserManager::instance->SetGameBuddyFriends(ReadFriends(answer, __func__));
+}
+
+void MultiPlayerManager::ResponseGameBuddyFriendStatusChange(const Json& answer) {
+  UserManager::instance->UpdateGameBuddyFriendData(ReadFriend(answer, __func__), answer["isallow_notification"].Bool());
+}
+
+void MultiPlayerManager::SendAddGameBuddyRequestToTheServer(const std::string& receiverUserId) {
+  Emit("send_buddy_request", {{"sender_userid", USER_ID},
+                              {"sender_username", myData.userName},
+                              {"receiver_userid", receiverUserId},
+                              {"sender_peer_id", PEER_ID}});
+}
+
+void MultiPlayerManager::ResponseReceiveGameBuddyRequest(const Json& answer) {
+  if (IsMatchRunningOnScreen()) Log::Debug("Buddy request from ", answer["sender_userid"].Text());
+}
+
+void MultiPlayerManager::SendAcceptGameBuddyRequestToTheServer(const std::string& requestSenderUserId,
+                                                               const std::string& requestSenderUserName,
+                                                               int requestSenderPeerId) {
+  Emit("accept_buddy_request", {{"user_id", USER_ID},
+                                {"user_name", myData.userName},
+                                {"peer_id", PEER_ID},
+                                {"request_sender_userid", requestSenderUserId},
+                                {"request_sender_username", requestSenderUserName},
+                                {"request_sender_peerid", requestSenderPeerId}});
+}
+
+void MultiPlayerManager::ResponseAddNewGameBuddyFriend(const Json& answer) {
+  const Friend buddy = ReadFriend(answer, __func__);
+  UserManager::instance->AddNewGameBuddy(buddy);
+}
+
+bool MultiPlayerManager::IsMatchRunningOnScreen() const {
+  return isOnlineGamePlayOnGoing && UIManager::instance->CurrentScreen() == Screen::Online;
+}
+
+void MultiPlayerManager::SendRequestOfRemoveGameBuddyFriendToTheServer(const std::string& removedUserId) {
+  Emit("request_removebuddy", {{"sender_userid", USER_ID}, {"removed_userid", removedUserId}});
+}
+
+void MultiPlayerManager::ResponseRemoveGameBuddyFriend(const Json& answer) {
+  UserManager::instance->RemoveGameBuddyFromTheGameBuddyListAndPanel(answer["removed_userid"].Text());
+}
+
+void MultiPlayerManager::SendFriendGlobalChatMessage(const std::string& receiverUserId, const std::string& message) {
+  Emit("send_friend_chat", {{"sender_userid", USER_ID},
+                            {"sender_username", myData.userName},
+                            {"receiver_userid", receiverUserId},
+                            {"message", message}});
+}
+
+void MultiPlayerManager::ResponseReceiveFriendGlobalChat(const Json& answer) {
+  GlobalChatManager::instance->ReceiveMessage(answer["sender_userid"].Text(), answer["sender_username"].Text(),
+                                              answer["message"].Text());
+}
+
+void MultiPlayerManager::SendRequestForGamePlayToTheFacebookFriend(const std::string& receiverUserId) {
+  Emit("request_challenge_friend", {{"sender_userid", USER_ID},
+                                    {"sender_username", myData.userName},
+                                    {"receiver_userid", receiverUserId},
+                                    {"room_code", ROOM_CODE_OF_FRIEND_ROOM},
+                                    {"room_coin", MainMenuCanvas::instance->selectedRoomAmount},
+                                    {"game_mode", onlineGamePlayMode},
+                                    {"req_type", ChallengeRequestKind()}});
+}
+
+const char* MultiPlayerManager::ChallengeRequestKind() const {
+  if (!TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay()) return kSoloFriendChallenge;
+  if (isPlayWithOnlineFriend) return kTeamRandomChallenge;
+  return isPlayWithCreatedRoomFriend ? kTeamFriendChallenge : "";
+}
+
+void MultiPlayerManager::ResponseFriendsGamePlayChallengeReceive(const Json& answer) {
+  if (const auto challenge = ReadChallenge(answer)) {
+    UserManager::instance->CreateGameJoinRequestNotificationAndPushIntoQueue(*challenge);
+  }
+}

@@ -1,0 +1,197 @@
+// UserManager: challenging a friend, and the pop-ups and rows of the challenges received.
+#include <algorithm>
+
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/sound_manager.h"
+#include "platform/log.h"
+#include "server/multi_player_manager.h"
+#include "server/plugin_wrapper.h"
+#include "social/user_manager.h"
+
+namespace {
+
+void ShowTerms(const Node& card, const char* amountCaption, const UserNotificationData& challenge) {
+  card.Find("Text_BetAmount").SetText(amountCaption + UIManager::PutCommaIntoString(challenge.bet_amount));
+  card.Find("Text_GamePlayMode").SetText(Concat("Mode : ", UIManager::GetOnlineGamePlayName(challenge.gamePlayMode)));
+  UserManager::instance->SetUserProfileDp(challenge.sender_id, card.Find("Image_ProfileBackImage/RawImage_ProfilePic"),
+                                          challenge.user_dp_id, challenge.profileUrl);
+}
+
+// Tells whether a request went out.
+bool JoinByRequestKind(const UserNotificationData& challenge) {
+  Log::Error("A challenge of the unknown kind \"", challenge.challengeReqType, "\" cannot be accepted");
+  return false;
+}
+
+}  // namespace
+
+void UserManager::BindChallenges() {
+  UIManager& ui = *UIManager::instance;
+  for (const Node& button : requestButtons_) button.BindTap([this, &ui] { ui.OpenPanel(requestsPanel_); });
+  requestsPanel_.Find("Panel_AllRequests/Button_ClearAll").BindTap([this] {
+    ClearAllRequestsFromFriendRequestPanel();
+  });
+  ui.SetPanelRules(requestsPanel_, {.setUp = [this] { CountFriendRequestsForGamePlay(); }});
+}
+
+void UserManager::SendGamePlayRequestToTheFriend(const std::string& friendId) {
+  Log::Debug("Into SendGamePlayRequestToTheFriend = ", friendId);
+  UIManager& ui = *UIManager::instance;
+  if (!ui.CheckIsUserConnectedToInternetAndServer(true)) return;
+
+  switch (ui.CurrentScreen()) {
+    case Screen::Online: return ChallengeFromOnlineScreen(friendId);
+    case Screen::Offline: return ChallengeAfterLeaving(friendId);
+    case Screen::Lobby: return ChallengeFromMainMenu(friendId);
+    case Screen::Tutorial: return;
+  }
+}
+
+void UserManager::ChallengeFromMainMenu(const std::string& friendId) {
+  Log::Debug("Send Game Request From The Main Menu");
+  UIManager::instance->CloseCurrentActivePanel();
+  KeepChallengePending(friendId);
+}
+
+void UserManager::ChallengeFromOnlineScreen(const std::string& friendId) {
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  if (!server.isOnlineGamePlayOnGoing) {
+    if (server.isPlayWithCreatedRoomFriend) return server.SendRequestForGamePlayToTheFacebookFriend(friendId);
+    if (!server.isPlayWithOnlineFriend) {
+      return Log::Error("INTO ELSE IN THE SENDGAMEPLAYREQUESTTOTHEFRIEND FROM THE GAME PLAY ACTIVE");
+    }
+  }
+
+  UIManager& ui = *UIManager::instance;
+  if (!ui.gameOverPanelParent.IsActive()) return ChallengeAfterLeaving(friendId);
+  KeepChallengePending(friendId);
+  ui.CloseCurrentActivePanel();
+  ui.BackToTheMainMenu();
+}
+
+void UserManager::ChallengeAfterLeaving(const std::string& friendId) {
+  UIManager& ui = *UIManager::instance;
+  KeepChallengePending(friendId);
+  ui.CloseAllActivePanels();
+  ui.OpenPanel(ui.confirmationPanel);
+}
+
+void UserManager::KeepChallengePending(const std::string& friendId) {
+  isSendRequestForGamePlayFromTheHomeScreen = true;
+  friendIdRefForSendRequest = friendId;
+}
+
+void UserManager::ForgetPendingChallenge() {
+  isSendRequestForGamePlayFromTheHomeScreen = false;
+  friendIdRefForSendRequest.clear();
+}
+
+void UserManager::SendPendingChallenge() {
+  if (!isSendRequestForGamePlayFromTheHomeScreen) return;
+  MultiPlayerManager::instance->SendRequestForGamePlayToTheFacebookFriend(friendIdRefForSendRequest);
+  ForgetPendingChallenge();
+}
+
+void UserManager::CreateGameJoinRequestNotificationAndPushIntoQueue(const UserNotificationData& challenge) {
+  Log::Into();
+  Log::Debug("fbName = ", challenge.sender_name, " - fbID = ", challenge.sender_id,
+             " - roomCode = ", challenge.room_code);
+  const Node popUp = inGameFriendRequestNotificationParent.Find("inGameFriendRequestNotification").Clone("");
+  popUp.Find("Text_FreindRequestText").SetText(challenge.sender_name + " has sent you request to join room.");
+  ShowTerms(popUp, "Room amount : ", challenge);
+  popUp.Find("Button_AcceptRequest").BindTap([this, challenge] { AcceptGameRequest(challenge); });
+  popUp.Find("Button_RejectRequest").BindTap([this, challenge] { CloseGameReqestNotification(challenge.room_code); });
+  inGameJoinRequestNotificationQueue.Push(popUp);
+  AddGamePlayRequestToTheFriendsGamePlayRequestPanelUI(challenge);
+}
+
+void UserManager::PlayChallengeSound() { SoundManager::instance->PlaySound(SoundManager::notification); }
+
+void UserManager::AddGamePlayRequestToTheFriendsGamePlayRequestPanelUI(const UserNotificationData& challenge) {
+  Log::Into();
+  const Node row = friendRequestContentParentRef.Find("friendRequestContentPanelRef").Clone(challenge.room_code);
+  row.Find("Text_UserName").SetText(challenge.sender_name);
+  ShowTerms(row, "Room Amount : ", challenge);
+  row.Find("Button_AcceptRequest").BindTap([this, challenge] { AcceptGameRequest(challenge); });
+  row.Find("Button_RejectRequest").BindTap([this, challenge] {
+    RemoveRequestFromFriendRequestPanel(challenge.room_code);
+  });
+  CountFriendRequestsForGamePlay();
+}
+
+void UserManager::CountFriendRequestsForGamePlay() const {
+  const size_t count = friendRequestContentParentRef.Clones().size();
+  requestsPanel_.Find("Panel_AllRequests/howManyGamePlayRequestCountTextRef").SetText(ToText(count));
+  requestsPanel_.Find("Panel_AllRequests/Button_ClearAll").SetInteractable(count > 0);
+  requestsPanel_.Find("Panel_AllRequests/Text_NoPendigRequest").SetActive(count == 0);
+  for (const Node& button : requestButtons_) {
+    button.Find("Image_FriendRequestCountBackImage/Text_NoOfRequests").SetText(ToText(count));
+    button.SetActive(count > 0);
+  }
+}
+
+void UserManager::AcceptGameRequest(const UserNotificationData& challenge) {
+  Log::Debug("Accept Game Request = ", challenge.sender_id, " & Room Code = ", challenge.room_code,
+             " & Bet Amount = ", challenge.bet_amount);
+  UIManager& ui = *UIManager::instance;
+  if (!ui.CheckIsUserConnectedToInternetAndServer(true)) return;
+  inGameJoinRequestNotificationQueue.Hide();
+  if (MultiPlayerManager::instance->myData.Coins() < challenge.bet_amount) {
+    return PluginWrapper::instance->ShowToast("Insufficiant Coins");
+  }
+
+  if (ui.IsMatchScreenShowing()) {
+    AskToLeaveFor(challenge.room_code);
+  } else {
+    ForgetAcceptedChallenge();
+    if (JoinByRequestKind(challenge)) ui.ShowProgress("Joining...");
+  }
+  FriendGamePlayRequestAcceptedAndRemoveItFromGamePlayRequestPanel(challenge.room_code);
+}
+
+void UserManager::AskToLeaveFor(const std::string& roomCode) {
+  if (roomCode == MultiPlayerManager::instance->ROOM_CODE_OF_FRIEND_ROOM) {
+    return Log::Error("HERE PROBLEM APPEARE FOR THE ACCEPT GAME REQUEST");
+  }
+  Log::Debug("Game Play Active And Accept Request To Join Other Room And Show Confirmation Dialogue");
+  isGamePlayActiveAndAcceptRequestToJoinGameInOtherRoom = true;
+  roomCodeRefForAcceptedGameRequest = roomCode;
+  UIManager::instance->OpenPanel(UIManager::instance->confirmationPanel);
+}
+
+void UserManager::ForgetAcceptedChallenge() {
+  isGamePlayActiveAndAcceptRequestToJoinGameInOtherRoom = false;
+  roomCodeRefForAcceptedGameRequest.clear();
+}
+
+void UserManager::CloseGameReqestNotification(const std::string& roomCode) {
+  inGameJoinRequestNotificationQueue.Hide();
+  RemoveRequestFromFriendRequestPanel(roomCode);
+}
+
+void UserManager::RemoveRequestFromFriendRequestPanel(const std::string& roomCode) {
+  Log::Debug("Into RemoveRequestFromFriendRequestPanel = ", roomCode);
+  const std::vector<Node> rows = friendRequestContentParentRef.Clones(roomCode);
+  if (rows.empty()) {
+    UIManager::PrintCustomExceptionMessageForInformation(
+        "UserManager", "RemoveRequestFromFriendRequestPanel", "1309",
+        "Child Object Is Not Available In The FriendRequestContentParentRef, roomCode(ChildObj Name) = " + roomCode);
+  } else {
+    rows.front().Destroy();
+  }
+  CountFriendRequestsForGamePlay();
+}
+
+void UserManager::FriendGamePlayRequestAcceptedAndRemoveItFromGamePlayRequestPanel(const std::string& roomCode) {
+  Log::Debug("Into AcceptFriendGamePlayRequestAndRemoveRequestFromFriendPanel = ", roomCode);
+  for (const Node& row : friendRequestContentParentRef.Clones(roomCode)) row.Destroy();
+  CountFriendRequestsForGamePlay();
+}
+
+void UserManager::ClearAllRequestsFromFriendRequestPanel() {
+  Log::Into();
+  inGameJoinRequestNotificationQueue.Clear();
+  friendRequestContentParentRef.DestroyClones();
+  CountFriendRequestsForGamePlay();
+}
