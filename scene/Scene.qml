@@ -9,6 +9,7 @@ import "lobby/menu"
 import "lobby/panels"
 import "lobby/results"
 import "lobby/rewards"
+import "lobby/store"
 import "match"
 import "platform"
 import "server"
@@ -42,6 +43,10 @@ Item {
         PlayerSelectionPanel {}
         ProgressPanel {}
         RewardsCollectionPanel {}
+        StorePanel {}
+        DailyVideosPanel {}
+        InsurancePanel {}
+        InsuranceRewardPanel {}
         SettingPanel {}
         DailyBonusPanel {}
         LuckyDicePanel {}
@@ -70,6 +75,7 @@ Item {
         BoughtRollsPopup {}
         RewardBursts {}
         FriendPopUps {}
+        AdBreak {}
         GateDialogue {}
     }
 
@@ -78,6 +84,10 @@ Item {
     // The platform's own.
     Layer {
         objectName: "Sheets"
+
+        PurchaseSheet {}
+        HouseAd {}
+        ConsentSheet {}
 
         ShareSheet {}
         MicrophoneSheet {}

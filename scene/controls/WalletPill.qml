@@ -26,7 +26,7 @@ Tappable {
         width: 24
         height: 24
         radius: 12
-        color: Theme.green
+        color: pill.enabled ? Theme.green : Theme.unusable
 
         Picture { anchors.centerIn: parent; size: 16; picture: "icon_plus" }
     }

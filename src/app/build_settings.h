@@ -17,5 +17,7 @@ constexpr const char* kVoiceSignalling = "ws://127.0.0.1:12776/conferenceapp";
 constexpr const char* kVoiceRelay = "turn:127.0.0.1:12777";
 constexpr const char* kVoiceRelayUser = "varnelo";
 constexpr const char* kVoiceRelayPassword = "";
+constexpr const char* kAdUnitIdInterstitial = "varnelo/after-match";
+constexpr const char* kAdUnitIdRewardVideo = "varnelo/rewarded-video";
 
 }  // namespace build_settings

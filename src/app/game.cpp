@@ -10,6 +10,10 @@
 #include "lobby/share_manager.h"
 #include "lobby/sound_manager.h"
 #include "lobby/splash_screen_manager.h"
+#include "lobby/store/admob_manager.h"
+#include "lobby/store/daily_ads_watch_video_rewards_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
+#include "lobby/store/in_app_manager.h"
 #include "lobby/team_up/team_up_mode_manager.h"
 #include "match/effects_manager.h"
 #include "platform/engine/frame_loop.h"
@@ -34,12 +38,18 @@ Game::Game() {
   Make<PluginWrapper>();
   Make<FirebaseManager>();
 
+  // Before the matches, so that an ad break takes the back key from the screen that it covers.
+  Make<AdmobManager>();
+
   // Matches.
   Make<EffectsManager>();
 
   // The lobby's features.
   Make<TeamUpModeManager>();
   Make<PositionAnimation>();
+  Make<InAppManager>();
+  Make<DailyAdsWatchVideoRewardsManager>();
+  Make<GamePlayInsuranceManager>();
   Make<LuckyDiceManager>();
   Make<LocalNotificationController>();
   Make<LocalNotificationManager>();

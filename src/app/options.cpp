@@ -75,6 +75,10 @@ VoiceOptions VoiceSettings(bool headless) {
   return {servers, "autoaudiosrc", "autoaudiosink"};
 }
 
+bool ReadAds(std::string_view value, DesktopOptions& options) {
+  return Choose(value, {"off", "on"}, options.advertising);
+}
+
 struct Option {
   std::string_view name;
   std::string_view value;
@@ -91,6 +95,7 @@ constexpr std::array kOptions = {
     Option{"--seed", "N", "the seed of all chance", ReadSeed, true},
     Option{"--speed", "N", "game seconds to a real second (default: as fast as it can)", ReadSpeed, true},
     Option{"--screen", "WxH", "the size of the upright screen in pixels (default: 480x854)", ReadScreen, true},
+    Option{"--ads", "on|off", "off: no consent sheet and no ads (default: on)", ReadAds, true},
 };
 
 std::string Usage(std::string_view program, bool headless) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/log.h"
@@ -11,4 +12,10 @@ inline int64_t ReadAmount(std::string_view text) {
   const auto amount = ParseInteger(text);
   if (!amount) Log::Error('"', text, "\" is no amount");
   return amount.value_or(0);
+}
+
+// The same for an amount as it is shown, with group separators.
+inline int64_t ReadGroupedAmount(std::string text) {
+  std::erase(text, ',');
+  return ReadAmount(text);
 }

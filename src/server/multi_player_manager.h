@@ -13,6 +13,7 @@
 #include "server/my_data.h"
 #include "server/room_players.h"
 #include "server/wire/game_settings.h"
+#include "server/wire/products.h"
 
 struct UserData;
 
@@ -229,6 +230,30 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // ---- Team-up ----
 
   // ---- Store, video rewards and insurance ----
+ public:
+  void RequestRecieptValidation(const std::string& productReciept);
+  void RequestWatchVideoRewards();
+  void RequestDailyAdsWatchVideoRewards();
+  void RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue);
+  void RequestInsuranceRewards();
+
+  // The catalogue, in the server's order.
+  std::vector<InAppData> inAppCoinData;
+  std::vector<InAppData> inAppDiamondData;
+  InAppData inAppLuckyDiceData;
+
+ private:
+  void SubscribeStoreEvents();
+  void ApplyStoreSettings() const;
+  void ShowDailyVideos(int64_t opensAgainAt) const;
+  void ChargeOfflineBoosts();
+  void RequestPurchaseProducts();
+  void ResponsePurchaseProducts(const Json& answer);
+  void ResponseRecieptValidation(const Json& answer);
+  void ResponseWatchVideoRewards(const Json& answer);
+  void ResponseDailyAdsWatchVideoRewards(const Json& answer);
+  void ResponseRewards(const Json& answer);
+  void ResponseInsuranceRewards(const Json& answer);
 
   // ---- Bonuses ----
  public:

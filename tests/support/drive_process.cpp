@@ -32,7 +32,7 @@ bool View::CanTap(std::string_view pathEnd) const {
 
 DriveProcess::DriveProcess(const DevServer& server, int seed, const std::vector<std::string>& options)
     : command_{TestProgramFolder() / "drive", "--services", server.Url(), "--data", folder.Path(), "--speed",
-               ToText(server.Speed()),        "--seed",     ToText(seed)} {
+               ToText(server.Speed()),        "--seed",     ToText(seed), "--ads",  "off"} {
   command_.insert(command_.end(), options.begin(), options.end());
   Restart();
 }

@@ -27,7 +27,7 @@ struct View {
 
 class DriveProcess {
  public:
-  // Runs at the server's speed. `options` are added to the command line, as {"--log", "debug"}.
+  // Runs at the server's speed, without ads. `options` are added to the command line, as {"--log", "debug"}.
   explicit DriveProcess(const DevServer& server, int seed = 1, const std::vector<std::string>& options = {});
 
   // Any command of the program, and its answer.

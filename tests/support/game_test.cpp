@@ -9,6 +9,7 @@
 GameTest::GameTest() {
   options.dataFolder = folder.Path();
   options.headless = true;
+  options.advertising = false;
   options.seed = 1;
   options.logLevel = LogLevel::Debug;
   options.logSink = [this](LogLevel level, const std::string& line) {

@@ -48,6 +48,7 @@ Rectangle {
 
         width: parent.cell
         height: 78
+        opacity: enabled ? 1 : 0.4
 
         Picture { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: parent.containsPress ? 13 : 10; size: 36 }
         Label { id: caption; y: 49; width: parent.width; size: Theme.small }

@@ -1,6 +1,7 @@
 // LuckyDiceManager: the reward tiles, the countdown to the free roll, and the offers to buy more.
 #include "lobby/bonuses/lucky_dice_manager.h"
 #include "lobby/countdown_text.h"
+#include "lobby/store/in_app_manager.h"
 #include "server/multi_player_manager.h"
 
 namespace {
@@ -132,7 +133,7 @@ void LuckyDiceManager::SetGetMoreLuckyDiceInAppButton(const std::string& product
     const Node button = offer.Find("Button_Buy");
     button.Find("Text").SetText(priceValue);
     button.SetInteractable(true);
-    button.SetTap([productId] {});
+    button.SetTap([productId] { InAppManager::instance->BuyProductID(productId); });
   }
 }
 

@@ -5,6 +5,7 @@
 #include "lobby/panels/ui_manager.h"
 #include "lobby/rewards/position_animation.h"
 #include "lobby/sound_manager.h"
+#include "lobby/store/admob_manager.h"
 #include "server/multi_player_manager.h"
 
 namespace {
@@ -30,6 +31,7 @@ void MainMenuCanvas::BindDailyBonus() {
   Card(kCloseButton).BindTap([&ui] { ui.CloseCurrentActivePanel(); });
   Card(kClaimButton).BindTap([this] { ClaimDailyBonus(); });
   Card(kCollectButton).BindTap([this] { CollectDailyBonus(); });
+  Card(kDoubleUpButton).BindTap([] { AdmobManager::instance->ShowRewardVideo(); });
 
   const auto setUp = [this, &ui] {
     // Closing all panels may have left the chest open, and the panel without its cross.

@@ -4,6 +4,8 @@
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/sound_manager.h"
+#include "lobby/store/admob_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "platform/log.h"
 #include "platform/services/device.h"
 #include "server/multi_player_manager.h"
@@ -58,7 +60,7 @@ void UIManager::BackToTheMainMenu() {
   Log::Debug("BackToTheMainMenu");
   if (gamePlayParent.IsActive()) EndOnlineMatch();
   offlineGamePlayParent.SetActive(false);
-  InterstitialCloseBackButtonOfflineGamePlayClose();
+  AdmobManager::instance->ShowInterstitial();
   SoundManager::instance->StopLoop();
 }
 
@@ -75,6 +77,7 @@ void UIManager::InterstitialCloseBackButtonOfflineGamePlayClose() {
   ShowLobby();
   Log::Debug("HERE WE HAVE TO PUT RATE US DIALOGUE");
   MainMenuCanvas::instance->CheckAllowToShowRateUsDialogue();
+  GamePlayInsuranceManager::instance->RequestPayoutIfInsured();
 }
 
 void UIManager::ShowLobby() {

@@ -30,6 +30,7 @@ UIManager::UIManager() {
   BindPlayerProfile();
   BindResults();
   BindRewardsCollection();
+  BindStore();
   BindAccountPanels();
 }
 

@@ -222,6 +222,30 @@ class UIManager : public Manager<UIManager> {
 
   TaskHandle chipSpin_;
 
+  // ---- Store ----
+ public:
+  const Node getMoreCoinsOrDiamondsPanel = PanelNamed("getMoreCoinsOrDiamondsPanel");
+
+  // The store button, and every wallet pill with a plus.
+  void EnableStoreEntries(bool enabled) const;
+  void DrawUIOfGetMoreCoinsInPanel(int index, const std::string& amount, const std::string& price,
+                                   const std::string& productId) const;
+  void DrawUIOfGetMoreDiamondsInPanel(int index, const std::string& amount, const std::string& price,
+                                      const std::string& productId) const;
+  void ShowStoreVideoReward(int coins) const;
+
+ private:
+  void BindStore();
+  void AddStoreEntry(const Node& button, int tab);
+  void OfferStoreVideo() const;
+  void DoToggleListInGetMoreCoinsOrDiamondsPanel(int tab) const;
+
+  const Node storeCard_ = getMoreCoinsOrDiamondsPanel.Find("Panel_GetMoreCoinsOrDiamondsPanel");
+  const Node getMoreCoinsContentPanelListParentRef = storeCard_.Find("getMoreCoinsContentPanelListParentRef");
+  const Node getMoreDiamondsContentPanelListParentRef = storeCard_.Find("getMoreDiamondsContentPanelListParentRef");
+  const Node watchVideoButtonRef = storeCard_.Find("Panel_BottomPanelWatchVideo/Button_WatchVideo");
+  std::vector<Node> storeEntries_;
+
   // ---- Rewards collection ----
  public:
   const Node rewardsCollectionPanelParent = PanelNamed("rewardsCollectionPanelParent");

@@ -20,6 +20,7 @@ struct DesktopOptions {
 
   // Without a window there is no sound and no keyring, and time passes only when it is told to.
   bool headless = false;
+  bool advertising = true;  // without it the ad network is out of reach, so no consent is asked for
   Vec2 screenSize = {kCanvasWidth, kCanvasHeight};
   double speed = 0;  // game seconds to a real second; 0 for as fast as it can
   double frameSeconds = 1.0 / 60;

@@ -1,5 +1,6 @@
 // FirebaseManager: the services check, the fetch of the remote configuration, and the gate.
 #include "app/build_settings.h"
+#include "lobby/store/admob_manager.h"
 #include "platform/log.h"
 #include "platform/services/device.h"
 #include "server/gate/firebase_manager.h"
@@ -107,4 +108,5 @@ void FirebaseManager::DisplayData() {
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   server.SERVER_URL = PlatformValue(SERVER_URL_REMOTE).Text();
   if (!server.CreateSocketConnection()) return Log::Error("Unusable game server address \"", server.SERVER_URL, '"');
+  AdmobManager::instance->GoogleAdMobInitializeAndRequestAds();
 }

@@ -1,5 +1,6 @@
 // MultiPlayerManager: the one connection, and the way of every request and event.
 #include "lobby/panels/ui_manager.h"
+#include "lobby/store/admob_manager.h"
 #include "platform/log.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/device.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr int RECONNECT_ATTEMP = 10'000;
 constexpr int RECONNECT_DELAY = 1000;  // milliseconds
 constexpr const char* kReconnecting = "Reconnecting..";
+
+void OnReConnect() {
+  Log::Into();
+  AdmobManager::instance->HandOverPendingReward();
+}
 
 }  // namespace
 
@@ -41,7 +47,7 @@ void MultiPlayerManager::CloseSocketConnection() {
 void MultiPlayerManager::SubscribeEvents() {
   SocketConnection& socket = *socketManagerRef;
   socket.On("connect", [this](const Json&) { OnConnect(); });
-  socket.On("reconnect", [](const Json&) { Log::Debug("Into OnReConnect"); });
+  socket.On("reconnect", [](const Json&) { OnReConnect(); });
   socket.On("reconnecting", [](const Json&) { Log::Debug("Into OnReConnecting"); });
   socket.On("reconnect_attempt", [](const Json&) { Log::Debug("Into OnReConnectAttempt"); });
   socket.On("reconnect_failed", [](const Json&) { Log::Debug("Into OnReConnectFailed"); });
@@ -54,6 +60,7 @@ void MultiPlayerManager::SubscribeGameEvents() {
   SubscribeSignInEvents();
   SubscribeAccountEvents();
   SubscribeGameSettingEvents();
+  SubscribeStoreEvents();
   SubscribeBonusEvents();
   SubscribeFriendEvents();
 }
@@ -61,6 +68,7 @@ void MultiPlayerManager::SubscribeGameEvents() {
 void MultiPlayerManager::OnConnect() {
   Log::Into();
   if (!isPlayerComeFirstTime) return SignInAsStored();
+  RequestPurchaseProducts();
   RequestCheckUpdateIsRequireForTheUser();
 }
 

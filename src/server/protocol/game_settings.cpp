@@ -28,4 +28,5 @@ void MultiPlayerManager::ResponseGameSetting(const Json& payload) {
   gameSettings = GameSettings::Decode(payload);
   ShowBonusSettings();
   ApplyRoomTerms(gameSettings);
+  ApplyStoreSettings();
 }

@@ -1,6 +1,8 @@
 // MultiPlayerManager: from a new connection to a signed-in user in the lobby.
 #include "lobby/panels/ui_manager.h"
 #include "lobby/profile/avatars.h"
+#include "lobby/store/admob_manager.h"
+#include "lobby/store/in_app_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/services/device.h"
@@ -124,6 +126,7 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   SetMyDataIntoPrefs();
   USER_ID = myData.userID;
   Preferences::instance->SetString(PREFS_USERID, USER_ID);
+  ChargeOfflineBoosts();
   ShowUserInLobby(user);
 
   if (user.isCheckPreviousRoom) LookForInterruptedRoom();
@@ -131,18 +134,21 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
 
   GlobalChatManager::instance->KeepOnlyConversationsOf(USER_ID);
   FirebaseManager::instance->ShowWaitingInvitations(myData.loginType);
+  InAppManager::instance->ResumePurchases();
   if (StoredSignInKind() == FACEBOOK_LOGIN) ui.LoginChangePopUpOpen();
 }
 
 void MultiPlayerManager::ShowUserInLobby(const UserData& user) {
   UIManager::instance->SetUserProfileData();
   ShowBonusesOf(user);
+  ShowDailyVideos(user.rewardAdsEndTime);
 }
 
 void MultiPlayerManager::LookForInterruptedRoom() {
   if (StoredRoomId().empty()) {
     UIManager::instance->plainPanelWithLogo.SetActive(false);
     isPlayerComeFirstTime = false;
+    AdmobManager::instance->HandOverPendingReward();
   } else if (isUserAlreadyEnterIntoTheGameWhenNetNotConnected) {
     Log::Error("ALREADY IN THE GAME WHEN TRY TO REQUEST FOR PREVIOUS ROOM");
   } else {

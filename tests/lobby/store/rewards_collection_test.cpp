@@ -1,11 +1,10 @@
 #include "lobby/panels/ui_manager.h"
-#include "server/multi_player_manager.h"
-#include "support/game_test.h"
+#include "support/server_test.h"
 
-using RewardsCollection = GameTest;
+using RewardsCollection = ServerTest;
 
 TEST_F(RewardsCollection, TheNewBalanceShowsWhenTheBurstHasArrivedAndThenThePanelCloses) {
-  Launch();
+  SignIn();
   MultiPlayerManager::instance->myData.userCoin = "12600";
   UIManager::instance->ShowReward(true, "12500", "Well done");
   EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "12,500");
@@ -15,7 +14,7 @@ TEST_F(RewardsCollection, TheNewBalanceShowsWhenTheBurstHasArrivedAndThenThePane
   EXPECT_FALSE(CanTap("Button_CollectCoinRewards"));
   Wait(2.4);
   EXPECT_THAT(Node::Root().FindAll("RewardBurst"), IsEmpty());
-  EXPECT_EQ(Text("Text_UserCoin"), "100");
+  EXPECT_EQ(Text("Text_UserCoin"), "2.5k");
   Wait(0.2);
   EXPECT_EQ(Text("Text_UserCoin"), "12.6k");
   EXPECT_EQ(TopPanel(), "rewardsCollectionPanelParent");
@@ -24,11 +23,35 @@ TEST_F(RewardsCollection, TheNewBalanceShowsWhenTheBurstHasArrivedAndThenThePane
 }
 
 TEST_F(RewardsCollection, ThePanelClosesFromUnderAMessageThatCameDuringTheBurst) {
-  Launch();
+  SignIn();
   UIManager::instance->ShowReward(false, "12500", "");
   EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "12500");
   Tap("Button_CollectDiamondRewards");
   UIManager::instance->ShowMessage("News");
   Wait(2.8);
   EXPECT_THAT(OpenPanels(), ElementsAre("messageDialoguePanel"));
+}
+
+TEST_F(RewardsCollection, AGrantIsOfferedByItsKindAndAnUnknownKindOnlyChangesTheWallet) {
+  const auto grant = [this](int kind) {
+    SignIn();
+    server.Push("response_rewards", {{"status", true},
+                                     {"reward_coins", "700"},
+                                     {"reward_diamond", "7"},
+                                     {"user_coin", "900"},
+                                     {"user_diamond", "57"},
+                                     {"iscoin_diamond_flag", kind}});
+  };
+  for (const auto& [kind, button] : {std::pair{1, "CoinRewards"}, {2, "DiamondRewards"}, {3, "BothRewards"}}) {
+    grant(kind);
+    EXPECT_EQ(std::ranges::count(Texts(), "700"), kind == 2 ? 0 : 1) << kind;
+    Tap(Concat("Button_Collect", button));
+    Wait(2.8);
+    EXPECT_THAT(OpenPanels(), IsEmpty());
+    EXPECT_EQ(Text("Text_UserDiamonds"), "57");
+  }
+  grant(4);
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+  EXPECT_EQ(Text("Text_UserCoin"), "900");
+  EXPECT_THAT(errors, Contains(HasSubstr("kind 4")));
 }

@@ -12,6 +12,8 @@ DesktopServices::DesktopServices(const DesktopOptions& options) {
            MakeDesktopPictureFetcher,
            MakeDesktopConnectivity,
            MakeDesktopPlugin,
+           MakeDesktopBilling,
+           MakeDesktopAdvertising,
            MakeDesktopNotifications,
            MakeDesktopPushMessaging,
            MakeDesktopMobileServices,

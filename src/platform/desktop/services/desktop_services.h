@@ -30,3 +30,5 @@ std::shared_ptr<void> MakeDesktopNotifications(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopMobileServices(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopRemoteConfig(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopSocketClient(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopBilling(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopAdvertising(const DesktopOptions& options);

@@ -1,0 +1,47 @@
+// Match insurance: bought with a video or with diamonds before a random room, and paid out by the server after it.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/manager.h"
+#include "server/room_codes.h"
+
+class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
+ public:
+  static constexpr const char* PREFS_CURRENT_INSURANCE_TYPE = "current_insurance_type";
+
+  GamePlayInsuranceManager();
+
+  // The insurance of the match that is chosen or played. It outlives a restart.
+  static void SetCurrentInsuranceTypeIntoPrefs(InsuranceType type);
+  static int GetCurrentInsuranceTypeFromPrefs();
+
+  void SetSpendDiamondCountForInsurance(int diamonds);
+  void EnableButtons(bool enabled) const;
+  // Joins the table that was chosen when the insurance panel opened.
+  void PlayOnlineGameWithInsurance(InsuranceType type) const;
+
+  // Back on the main menu: asks for the payout a moment later, if the match was insured.
+  void RequestPayoutIfInsured();
+  void SetInsuranceRewardPanelData(const std::string& coinValue) const;
+
+ private:
+  void PlayWithInsuraneButton();
+  void SpendDiamondAndGetInsurance() const;
+  void CollectInsuranceReward();
+
+  const Node activateInsurancePanelParent;
+  const Node watchVideoAdButtonRef = activateInsurancePanelParent.Find("Panel_PanelImage/Button_WatchVideoAd");
+  const Node spendDiamondButtonRef = activateInsurancePanelParent.Find("Panel_PanelImage/Button_SpendDiamond");
+  const Node spendDiamondCountText = spendDiamondButtonRef.Find("Text_DiamondCount");
+  const Node insuranceRewardPanelParent;
+  const Node insuranceRewardCoinTextRef = insuranceRewardPanelParent.Find("Panel_InsuranceRewardsPanel/Text_Coins");
+  const Node claimInsuranceRewardButtonRef =
+      insuranceRewardPanelParent.Find("Panel_InsuranceRewardsPanel/Button_Claim");
+
+  int spendDiamondForInsuranceCount = 0;
+  int tempInsuranceGamePlayPlayerSize = 0;
+  int tempInsuranceGamePlaySelectedRoomAmount = 0;
+  int tempInsuranceGamePlayBoardSpriteIndex = 0;
+  OnlineGamePlayMode tempInsuranceGamePlayOnlineGamePlayMode = OnlineGamePlayMode::CLASSIC_MODE;
+};

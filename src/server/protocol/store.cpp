@@ -1,0 +1,196 @@
+// MultiPlayerManager: the catalogue, receipts, video rewards, grants and the insurance payout.
+// The server credits every amount; an answer only brings the new balances.
+#include "lobby/bonuses/lucky_dice_manager.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/sound_manager.h"
+#include "lobby/store/daily_ads_watch_video_rewards_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
+#include "lobby/store/in_app_manager.h"
+#include "platform/log.h"
+#include "platform/services/preferences.h"
+#include "server/amount.h"
+#include "server/multi_player_manager.h"
+
+namespace {
+
+constexpr const char* RESPONSE_PURCHASE_PRODUCTS = "response_purchase_products";
+constexpr const char* RESPONSE_INAPP_VERIFY = "response_inapp_verify";
+constexpr const char* RESPONSE_VIDEO_REWARDS = "response_video_rewards";
+constexpr const char* RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS = "response_dailyads_rewards";
+constexpr const char* RESPONSE_REWARDS = "response_rewards";
+
+// A grant numbers coins and diamonds the other way round from `RewardKind`.
+enum class GrantKind { Coins = 1, Diamonds = 2, Both = 3 };
+
+void FillIfEmpty(std::vector<InAppData>& list, const Json& products) {
+  if (!list.empty()) return;
+  for (const Json& product : products.Items()) list.push_back(InAppData::Decode(product));
+}
+
+// The balances have changed already, so without a panel to collect on they show at once.
+void PassOverUnknownKind(const auto kind) {
+  Log::Error("There is no reward of kind ", kind);
+  UIManager::instance->DisplayOwnCoinAndDiamondValueInTheWholeGame();
+}
+
+void ShowReward(RewardKind kind, const Json& amount, const Json& message) {
+  if (kind != RewardKind::Coins && kind != RewardKind::Diamonds) return PassOverUnknownKind(kind);
+  UIManager::instance->ShowReward(kind == RewardKind::Coins, amount.Text(), message.Text());
+}
+
+Node DailyBonusCard() { return UIManager::instance->dailyBonusPanelParent.Find("Panel_DailyBonus"); }
+Node DailyBonusAmount() { return DailyBonusCard().Find("Panel_CoinAndDiamondAmountParent/Text_ClaimCoinAmount"); }
+
+}  // namespace
+
+void MultiPlayerManager::SubscribeStoreEvents() {
+  Subscribe(RESPONSE_PURCHASE_PRODUCTS, &MultiPlayerManager::ResponsePurchaseProducts);
+  Subscribe(RESPONSE_INAPP_VERIFY, &MultiPlayerManager::ResponseRecieptValidation);
+  Subscribe(RESPONSE_VIDEO_REWARDS, &MultiPlayerManager::ResponseWatchVideoRewards);
+  Subscribe(RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseDailyAdsWatchVideoRewards);
+  Subscribe(RESPONSE_REWARDS, &MultiPlayerManager::ResponseRewards);
+}
+
+void MultiPlayerManager::ApplyStoreSettings() const {
+  UIManager::instance->ShowStoreVideoReward(gameSettings.watchVideoRewardAmount);
+  DailyAdsWatchVideoRewardsManager::instance->DisplayDailyAdsWatchVideoRewardInfoData(
+      gameSettings.dailyAdsWatchVideoRewardData.reward_video_ads);
+  GamePlayInsuranceManager::instance->SetSpendDiamondCountForInsurance(gameSettings.spendDiamondForInsuranceCount);
+}
+
+void MultiPlayerManager::ShowDailyVideos(int64_t opensAgainAt) const {
+  DailyAdsWatchVideoRewardsManager& videos = *DailyAdsWatchVideoRewardsManager::instance;
+  videos.dailyAdsWatchVideoRewardsRemainTimerSeconds = opensAgainAt;
+  videos.SetDailyAdsWatchVideoRewardCompleteLine(myData.dailyAdsWatchVideoRewardsRemainCounter);
+}
+
+// ---- Purchases ----
+
+void MultiPlayerManager::RequestPurchaseProducts() {
+  Log::Into();
+  Emit("request_purchase_products", {{"os", OsName()}});
+}
+
+void MultiPlayerManager::ResponsePurchaseProducts(const Json& answer) {
+  Log::Into();
+  if (!answer["status"].Bool()) return;
+  FillIfEmpty(inAppCoinData, answer["ludo_inapp_coin"]);
+  FillIfEmpty(inAppDiamondData, answer["ludo_inapp_diamond"]);
+  inAppLuckyDiceData = InAppData::Decode(answer["inapp_lucky_roll"]);
+  InAppManager::instance->InitializePurchasing(inAppCoinData, inAppDiamondData, inAppLuckyDiceData);
+}
+
+void MultiPlayerManager::RequestRecieptValidation(const std::string& productReciept) {
+  Log::Into();
+  const std::string buyer = Preferences::instance->GetString(InAppManager::PREFS_LASTPURCHASEUSERID);
+  Emit("request_inapp_verify", {{"user_id", buyer}, {"product_receipt", productReciept}, {"os", OsName()}});
+}
+
+void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
+  Log::Into();
+  UIManager& ui = *UIManager::instance;
+  InAppManager::instance->ForgetReceipt();
+  if (ShowIfRefused(answer)) return;
+  ui.CloseProgress();
+  // A receipt that was sent again may be answered while any other panel shows.
+  if (ui.IsOnTop(ui.getMoreCoinsOrDiamondsPanel) || ui.IsOnTop(ui.luckyDicePanelParent)) ui.CloseCurrentActivePanel();
+  myData.luckyDiceRollRemainCounter = answer["lucky_roll_remain_counter"].Int();
+  TakeBalances(answer);
+
+  const RewardKind kind{answer["product_flag"].Int()};
+  if (kind != RewardKind::LuckyRolls) return ShowReward(kind, answer["rewards_value"], answer["message"]);
+  LuckyDiceManager::instance->SetLuckyDiceInAppRewardsCollectionOnPanel(answer["message"].Text());
+}
+
+// ---- Videos ----
+
+void MultiPlayerManager::RequestWatchVideoRewards() {
+  Log::Into();
+  int64_t coins = gameSettings.watchVideoRewardAmount;
+  if (UIManager::instance->dailyBonusPanelParent.IsActive()) {
+    coins = ReadGroupedAmount(DailyBonusAmount().Text());
+    isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = true;
+  }
+  Emit("request_video_rewards", {{"user_id", USER_ID}, {"coin_value", coins}});
+}
+
+void MultiPlayerManager::ResponseWatchVideoRewards(const Json& answer) {
+  Log::Into();
+  UIManager& ui = *UIManager::instance;
+  if (ui.IsOnTop(ui.progressPanel)) ui.CloseProgress();
+  if (!answer["status"].Bool()) return ui.ShowMessage(answer["message"].Text());
+  TakeBalances(answer);
+  if (!ui.dailyBonusPanelParent.IsActive())
+    return ShowReward(RewardKind::Coins, answer["rewards_coin"], answer["message"]);
+
+  DailyBonusAmount().SetText(ToText(2 * int64_t{answer["rewards_coin"].Int()}));
+  DailyBonusCard().Find("Button_DoubleUpWatchVideo").SetActive(false);
+}
+
+void MultiPlayerManager::RequestDailyAdsWatchVideoRewards() {
+  Log::Into();
+  if (!Emit("request_dailyads_rewards", {{"user_id", USER_ID}})) return;
+  UIManager::instance->ShowProgress("Requesting Video Rewards...");
+}
+
+void MultiPlayerManager::ResponseDailyAdsWatchVideoRewards(const Json& answer) {
+  Log::Into();
+  DailyAdsWatchVideoRewardsManager& videos = *DailyAdsWatchVideoRewardsManager::instance;
+  UIManager::instance->CloseProgress();
+  videos.watchVideoButtonRef.SetInteractable(true);
+  if (ShowIfRefused(answer)) return;
+
+  myData.dailyAdsWatchVideoRewardsRemainCounter = answer["remain_reward_ads"].Int();
+  TakeBalances(answer);
+  videos.SetDailyAdsWatchVideoRewardCompleteLine(myData.dailyAdsWatchVideoRewardsRemainCounter);
+  const Json rung = answer["rewards_data"];
+  ShowReward(RewardKind{rung["reward_type"].Int()}, rung["reward_val"], answer["message"]);
+  SoundManager::instance->PlaySound(SoundManager::dailyBonus);
+}
+
+// ---- Grants and charges ----
+
+void MultiPlayerManager::ResponseRewards(const Json& answer) {
+  Log::Into();
+  if (!answer["status"].Bool()) return;
+  TakeBalances(answer);
+  const GrantKind kind{answer["iscoin_diamond_flag"].Int()};
+  if (kind < GrantKind::Coins || kind > GrantKind::Both) return PassOverUnknownKind(kind);
+  UIManager& ui = *UIManager::instance;
+  ui.SetRewardsCollectionOnPanel(answer["reward_coins"].Text(), answer["reward_diamond"].Text(),
+                                 kind == GrantKind::Both, kind == GrantKind::Coins, answer["message"].Text());
+  ui.OpenPanel(ui.rewardsCollectionPanelParent);
+}
+
+void MultiPlayerManager::RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue) {
+  Log::Into();
+  Preferences& preferences = *Preferences::instance;
+  const std::string userId = preferences.GetString(PREFS_USERID);
+  if (!Emit("request_booster_dice_computer", {{"user_id", userId}, {"booster_val", boostedDiceDiamondsValue}})) return;
+  preferences.SetInt(userId, 0);
+}
+
+void MultiPlayerManager::ChargeOfflineBoosts() {
+  const int diamonds = Preferences::instance->GetInt(USER_ID);
+  if (diamonds != 0) RequestBoostDicesForOfflineComputerMode(diamonds);
+}
+
+// ---- Insurance ----
+
+void MultiPlayerManager::RequestInsuranceRewards() {
+  Log::Into();
+  // An acknowledgement does not outlive a lost link, so without one the payout waits for the next return to the menu.
+  if (!IsSocketAvailableAndOpen()) return;
+  Emit("request_insurance_reward", {{"user_id", USER_ID}}, &MultiPlayerManager::ResponseInsuranceRewards);
+  UIManager::instance->ShowProgress("Requesting Insurance Rewards...");
+}
+
+void MultiPlayerManager::ResponseInsuranceRewards(const Json& answer) {
+  Log::Into();
+  UIManager::instance->CloseProgress();
+  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  if (!answer["status"].Bool()) return;
+  TakeBalances(answer);
+  GamePlayInsuranceManager::instance->SetInsuranceRewardPanelData(answer["insurance_amount"].Text());
+  UIManager::instance->DisplayOwnCoinAndDiamondValueInTheWholeGame();
+}

@@ -1,0 +1,179 @@
+#include "lobby/panels/ui_manager.h"
+#include "platform/clock.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/services/advertising.h"
+#include "platform/services/preferences.h"
+#include "support/server_test.h"
+
+namespace {
+
+constexpr const char* kClaimRung = "request_dailyads_rewards";
+
+// An ad network that needs no consent, and leaves the events of a showing to the test.
+struct SteeredAds : Advertising {
+  struct Ad : FullScreenAd {
+    explicit Ad(SteeredAds& owner) : network(owner) {}
+    bool CanShow() const override { return !network.expired; }
+    void Show(AdEvents events) override { network.showing = std::move(events); }
+    SteeredAds& network;
+  };
+
+  void UpdateConsentInformation(Completion done) override { done(""); }
+  void ShowConsentFormIfRequired(Completion done) override { done(""); }
+  bool CanRequestAds() const override { return true; }
+  void Initialize(Action done) override { done(); }
+  void Load(AdKind, const std::string&, const AdRequest&, Loaded loaded) override {
+    ++loads;
+    FrameLoop::instance->Post([this, loaded] { loaded(std::make_shared<Ad>(*this), ""); });
+  }
+
+  AdEvents showing;
+  bool expired = false;
+  int loads = 0;
+};
+
+class Ads : public ServerTest {
+ protected:
+  void InstallFakes() override {
+    ServerTest::InstallFakes();
+    ads = &Fake<SteeredAds>();
+  }
+
+  void FinishVideo() {
+    ads->showing.impressionRecorded();
+    Settle();
+    ads->showing.paid(0, "USD");
+    ads->showing.closed();
+    Settle();
+  }
+
+  void OfferInsurance() {
+    Tap("Button_PlayOnline");
+    Tap("Button_4Player");
+    Tap("Button_PlayWithInsurance");
+  }
+
+  SteeredAds* ads = nullptr;
+};
+
+using HouseAds = ServerTest;
+using VideoLadder = Ads;
+using Insurance = Ads;
+
+int StoredInsurance() { return Preferences::instance->GetInt("current_insurance_type"); }
+
+}  // namespace
+
+TEST_F(HouseAds, NothingIsShownWithoutConsentAndOnlyAYesIsKept) {
+  options.advertising = true;
+  SignIn();
+  Back();
+  Settle();
+  Tap("Button_DailyVideos");
+  Tap("Button_WatchVideo");
+  EXPECT_EQ(Text("Text_Countdown"), "");
+
+  SignIn();
+  Tap("Button_Allow");
+  SignIn();
+  Tap("Button_DailyVideos");
+  Tap("Button_WatchVideo");
+  Back();
+  Wait(4.5);
+  EXPECT_EQ(Text("Text_Countdown"), "Reward in 1");
+  EXPECT_EQ(server.Count(kClaimRung), 0);
+  Wait(1);
+  EXPECT_EQ(server.Count(kClaimRung), 1);
+}
+
+TEST_F(Ads, TheMenuComesBackAfterTheAdBreakOrAtOnceWithoutAnAd) {
+  SignIn();
+  UIManager& ui = *UIManager::instance;
+  const auto leaveMatch = [&] {
+    ui.mainMenuCanvasParent.SetActive(false);
+    ads->showing = {};
+    ui.BackToTheMainMenu();
+  };
+  for (const bool opens : {true, false}) {
+    leaveMatch();
+    Wait(1.4);
+    EXPECT_THAT(Texts(), Contains("Ad Break"));
+    EXPECT_FALSE(ads->showing.closed);
+    Wait(0.2);
+    EXPECT_FALSE(ui.mainMenuCanvasParent.IsActive());
+    opens ? ads->showing.closed() : ads->showing.failedToOpen("broken");
+    EXPECT_TRUE(CanTap("Button_PlayOnline"));
+  }
+  ads->expired = true;
+  leaveMatch();
+  EXPECT_TRUE(CanTap("Button_PlayOnline"));
+}
+
+TEST_F(Ads, AVideoThatFailsToOpenCanBeTriedAgainButEveryTwentiethFailureLoadsNoNewOne) {
+  SignIn();
+  Tap("Button_DailyVideos");
+  for (int failure = 1; failure <= 21; ++failure) {
+    Tap("Button_WatchVideo");
+    ads->loads = 0;
+    ads->showing.failedToOpen("broken");
+    Wait(0);
+    EXPECT_EQ(ads->loads, failure == 20 ? 0 : 1) << failure;
+  }
+  ads->expired = true;
+  Tap("Button_WatchVideo");
+  EXPECT_EQ(Text("Text_DialogueMessage"), "Video Ad not available. Please try later.");
+  EXPECT_EQ(server.Count(kClaimRung), 0);
+}
+
+TEST_F(VideoLadder, AVideoIsClaimedOnceEvenWhenTheLinkWasDown) {
+  SignIn();
+  Tap("Button_DailyVideos");
+  Tap("Button_WatchVideo");
+  FinishVideo();
+  EXPECT_EQ(server.Count(kClaimRung), 1);
+  server.Push("response_dailyads_rewards", {{"status", false}, {"message", "Not now"}});
+  Tap("Button_Ok");
+
+  Tap("Button_WatchVideo");
+  server.DropLink();
+  FinishVideo();
+  EXPECT_EQ(server.Count(kClaimRung), 1);
+  server.RestoreLink();
+  Reconnect();
+  EXPECT_EQ(server.Count(kClaimRung), 2);
+}
+
+TEST_F(VideoLadder, TheTopTileIsTheLastRungAndAClimbedLadderCountsDown) {
+  user = With(user, {{"remain_reward_ads", 3}});
+  SignIn();
+  Tap("Button_DailyVideos");
+  EXPECT_EQ(Text("Tile/Text_Amount"), "10");
+  EXPECT_EQ(UIManager::PanelNamed("dailyAdsWatchVideoRewardInfoPanelParent").FindAll("Image_FillLine")[0].Fill(),
+            0.625);
+
+  const int64_t opensAt = Clock::instance->UnixMilliseconds() + ((26 * 60 + 3) * 60 + 4) * 1000 + 900;
+  user = With(user, {{"remain_reward_ads", 0}, {"reward_ads_endtime", opensAt}});
+  Reconnect();
+  EXPECT_FALSE(CanTap("Button_WatchVideo"));
+  EXPECT_EQ(Text("Text_Timer"), "Come Back In :  02h : 03m : 04s");
+  Clock::instance->Set(opensAt);
+  Wait(0);
+  EXPECT_EQ(Text("Text_Timer"), "Rewards Available. Please Reopen The Game");
+}
+
+
+
+TEST_F(Insurance, ThePayoutIsAskedForOnceAndARefusalShowsNothing) {
+  SignIn();
+  ads->expired = true;
+  Preferences::instance->SetInt("current_insurance_type", 1);
+  UIManager::instance->BackToTheMainMenu();
+  Wait(1.1);
+  server.Acknowledge("request_insurance_reward", {{"status", false}, {"message", "Nothing"}});
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+  EXPECT_EQ(StoredInsurance(), 0);
+
+  UIManager::instance->BackToTheMainMenu();
+  Wait(1.1);
+  EXPECT_EQ(server.Count("request_insurance_reward"), 1);
+}

@@ -1,0 +1,148 @@
+// The ways to coins and diamonds, played in the real game against the real development server.
+#include <gmock/gmock.h>
+
+#include "lobby/panels/ui_manager.h"
+#include "platform/text.h"
+#include "support/drive_process.h"
+
+namespace {
+
+constexpr double kSpeed = 20;
+constexpr int kStartCoins = 300;
+constexpr int kStartDiamonds = 20;
+constexpr const char* kSmallestCoinOffer = "5,000_$0.99";
+
+class Economy : public testing::Test {
+ protected:
+  void SetUp() override {
+    TapWhenOffered("Button_Allow");
+    game.SignInAsGuest();
+  }
+
+  void TearDown() override { EXPECT_EQ(game.Look().look["diagnostics"].Int(), 0) << game.Log(); }
+
+  void TapWhenOffered(const std::string& path) {
+    std::ignore = game.WaitUntil([&path](const View& view) { return view.CanTap(path); });
+    game.Tap(path);
+  }
+
+  void Collect(const std::string& button) {
+    TapWhenOffered(button);
+    game.Wait(3);
+  }
+
+  Json User() const { return server.Get("/inspect/users").At(0); }
+
+  // Both on the server and in the header.
+  void ExpectWallet(int64_t coins, int64_t diamonds) {
+    const View view = game.Look();
+    EXPECT_EQ(User()["coins"].Long(), coins);
+    EXPECT_EQ(User()["diamonds"].Long(), diamonds);
+    EXPECT_EQ(view.Text("Text_UserCoin"), UIManager::FormatPriceValue(coins));
+    EXPECT_EQ(view.Text("Text_UserDiamonds"), UIManager::FormatPriceValue(diamonds));
+  }
+
+  DevServer server{{{"start_coins", kStartCoins}, {"start_diamonds", kStartDiamonds}, {"bot_fill_seconds", 0}}, kSpeed};
+  DriveProcess game{server, 1, {"--ads", "on"}};
+};
+
+}  // namespace
+
+TEST_F(Economy, EveryKindOfProductIsBoughtAndCollected) {
+  game.Tap("Button_Store");
+  game.Tap(kSmallestCoinOffer);
+  game.Tap("Button_Confirm");
+  Collect("Button_CollectCoinRewards");
+  game.Tap("Image_DiamondBackPanel");
+  game.Tap("120_$1.99");
+  game.Tap("Button_Confirm");
+  Collect("Button_CollectDiamondRewards");
+  ExpectWallet(kStartCoins + 5000, kStartDiamonds + 120);
+
+  game.Tap("Button_LuckyDice");
+  TapWhenOffered("Button_Buy");
+  game.Tap("Button_Confirm");
+  TapWhenOffered("Panel_LuckyDiceInAppRewardsPanel/Button_Ok");
+  EXPECT_EQ(User()["luckyRolls"].Int(), 6);
+}
+
+TEST_F(Economy, APurchaseIsCreditedExactlyOnceWhereverTheGameIsKilled) {
+  const auto confirm = [this] { game.Tap("Button_Confirm"); };
+  const auto storeReceipt = [&] {
+    confirm();
+    while (game.folder.Read("preferences.json").find("transactionId") == std::string::npos) game.Wait(0);
+  };
+  const auto withoutServer = [this](const Action& step) {
+    server.Kill();
+    step();
+    game.Kill();
+    server.Restart();
+  };
+  // A kill between the game's write and the store's leaves the store's file as the confirmation wrote it.
+  const auto storeReceiptOnly = [&] {
+    storeReceipt();
+    game.Kill();
+    const Json receipt =
+        *Json::Parse(Json::Parse(game.folder.Read("preferences.json")).value()["lastPurchaseRecipt"].Text());
+    game.folder.Write("purchases.json", Json({{"pending", Json::Array({receipt})}}).Dump());
+  };
+  int64_t coins = kStartCoins;
+  const auto awaitCredit = [&] {
+    storeReceipt();
+    for (int tries = 0; tries < 2000 && User()["coins"].Long() != coins; ++tries) continue;
+  };
+  const std::vector<std::tuple<const char*, int, Action>> kills = {
+      {"on the sheet", 0, [] {}},
+      {"paid", 5000, [&] { withoutServer(confirm); }},
+      {"receipt stored, store not told", 5000, [&] { withoutServer(storeReceiptOnly); }},
+      {"receipt stored, server not reached", 5000, [&] { withoutServer(storeReceipt); }},
+      {"credited, answer not heard", 5000, awaitCredit},
+      {"collecting", 5000, [&] { confirm(), TapWhenOffered("Button_CollectCoinRewards"); }},
+  };
+  for (const auto& [moment, price, playUpTo] : kills) {
+    SCOPED_TRACE(moment);
+    coins += price;
+    game.Tap("Button_Store");
+    game.Tap(kSmallestCoinOffer);
+    playUpTo();
+    game.Restart();
+    ASSERT_TRUE(game.WaitUntil([&](const View& view) {
+      for (const char* button : {"Button_CollectCoinRewards", "Button_Ok"}) {
+        if (view.CanTap(button)) game.Tap(button);
+      }
+      return view.CanTap("Button_Store") &&
+             (game.folder.Read("purchases.json") + game.folder.Read("preferences.json")).find("transactionId") ==
+                 std::string::npos;
+    }));
+    ExpectWallet(coins, kStartDiamonds);
+  }
+}
+
+TEST_F(Economy, AVideoPaysInTheStoreAlsoOverALostLinkAndDoublesTheDailyBonus) {
+  game.Tap("Button_Store");
+  game.Tap("Button_WatchVideo");
+  server.Kill();
+  game.Wait(8);
+  server.Restart();
+  Collect("Button_CollectCoinRewards");
+  game.Tap("Button_Close");
+  ExpectWallet(kStartCoins + 200, kStartDiamonds);
+
+  game.Restart();
+  TapWhenOffered("Button_DailyBonus");
+  game.Tap("Button_ClaimBonus");
+  TapWhenOffered("Button_DoubleUpWatchVideo");
+  EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.Text("Text_ClaimCoinAmount") == "1000"; }));
+  Collect("Button_CollectBonus");
+  ExpectWallet(kStartCoins + 200 + 1000, kStartDiamonds + 1);
+}
+
+TEST_F(Economy, TheLadderPaysItsEightRungsAndThenCountsDown) {
+  game.Tap("Button_DailyVideos");
+  for (const char* kind : {"Coin", "Coin", "Diamond", "Coin", "Coin", "Diamond", "Coin", "Diamond"}) {
+    game.Tap("Button_WatchVideo");
+    Collect(Concat("Button_Collect", kind, "Rewards"));
+  }
+  ExpectWallet(kStartCoins + 2300, kStartDiamonds + 17);
+  EXPECT_THAT(game.Look().Text("Text_Timer"), testing::StartsWith("Come Back In"));
+}

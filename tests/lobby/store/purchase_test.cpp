@@ -1,0 +1,144 @@
+#include <filesystem>
+
+#include "lobby/store/in_app_manager.h"
+#include "platform/services/preferences.h"
+#include "support/server_test.h"
+
+namespace {
+
+constexpr const char* kVerify = "request_inapp_verify";
+
+Json Product(const std::string& name, const std::string& amount) {
+  return {{"product_name", name}, {"product_price", "1.99"}, {"product_display_value", amount}};
+}
+
+Json Catalogue() {
+  std::vector<Json> coins;
+  for (int thousands = 1; thousands <= 7; ++thousands) {
+    coins.push_back(Product(Concat("coins_", thousands), Concat(thousands, ",000")));
+  }
+  return {{"status", true},
+          {"ludo_inapp_coin", Json::Array(coins)},
+          {"ludo_inapp_diamond", Json::Array({Product("diamonds_50", "50"), Product("diamonds_120", "120")})},
+          {"inapp_lucky_roll", Product("rolls_5", "5")}};
+}
+
+class Purchases : public ServerTest {
+ protected:
+  Purchases() {
+    server.OnRequest("request_purchase_products",
+                     [this](const Json&) { server.Push("response_purchase_products", Catalogue()); });
+  }
+
+  void Buy(const std::string& amount) {
+    if (CanTap("Button_Store")) Tap("Button_Store");
+    Tap("/" + amount + "_$1.99");
+    Tap("Button_Confirm");
+    Settle();
+  }
+
+  void Credit(RewardKind kind = RewardKind::Coins) {
+    server.Push("response_inapp_verify", {{"status", true},
+                                          {"message", "Thanks"},
+                                          {"rewards_value", "1000"},
+                                          {"user_coin", "3500"},
+                                          {"user_diamond", "50"},
+                                          {"product_flag", kind},
+                                          {"lucky_roll_remain_counter", 6}});
+    Settle();
+  }
+
+  std::string ProductSent() const {
+    return ParseJson(server.Last(kVerify)["product_receipt"].Text())["productId"].Text();
+  }
+  static std::string StoredReceipt() { return Preferences::instance->GetString("lastPurchaseRecipt"); }
+  static int CountOffers() { return static_cast<int>(std::ranges::count(Texts(), "$1.99")); }
+};
+
+}  // namespace
+
+TEST_F(Purchases, TheStoreOpensOnceItIsReadyAndShowsAtMostSixOfAKind) {
+  server.OnRequest("request_purchase_products");
+  SignIn();
+  EXPECT_FALSE(CanTap("Button_Store") || CanTap("Image_CoinBackPanel"));
+  InAppManager::instance->BuyProductID("coins_1");
+  EXPECT_EQ(Text("Text_DialogueMessage"), "Buy Product FAIL.Products Not initialized.");
+  Tap("Button_Ok");
+
+  for (int times = 0; times < 2; ++times) server.Push("response_purchase_products", Catalogue());
+  Settle();
+  Tap("Image_DiamondBackPanel");
+  EXPECT_EQ(CountOffers(), 2);
+  Tap("Button_GetCoins");
+  EXPECT_EQ(CountOffers(), 6);
+  EXPECT_EQ(Text("1,000_$1.99/Text_NoOfCoins"), "1k Coins");
+  EXPECT_EQ(Text("Image_CoinBackImage/Text_NoOfCoins"), "1,000 Coins");
+
+  InAppManager::instance->BuyProductID("unknown");
+  EXPECT_THAT(Text("Text_DialogueMessage"), HasSubstr("Not purchasing product"));
+}
+
+TEST_F(Purchases, ACancelledPurchaseSendsNothingAndARefusedOneIsNotSentAgain) {
+  SignIn();
+  Tap("Button_Store");
+  Tap("/1,000_$1.99");
+  Back();
+  Settle();
+  EXPECT_EQ(server.Count(kVerify), 0);
+
+  Buy("1,000");
+  EXPECT_EQ(Text("progressPanel/Text_Message"), "Verifying Transaction..");
+  EXPECT_EQ(server.Last(kVerify)["user_id"].Text(), kUserId);
+  EXPECT_THAT(logLines, Not(Contains(HasSubstr("transactionId"))));
+  server.Push("response_inapp_verify", {{"status", false}, {"message", "No"}});
+  EXPECT_THAT(OpenPanels(), ElementsAre("getMoreCoinsOrDiamondsPanel", "messageDialoguePanel"));
+  Reconnect();
+  EXPECT_EQ(server.Count(kVerify), 1);
+}
+
+TEST_F(Purchases, AReceiptWaitsForTheSignInOfItsBuyerAndHoldsTheNextPurchaseBack) {
+  SignIn();
+  server.DropLink();
+  Buy("1,000");
+  const Json buyer = std::exchange(user, With(user, {{"user_id", "somebody-else"}}));
+  SignIn();
+  Buy("2,000");
+  EXPECT_EQ(server.Count(kVerify), 0);
+
+  user = buyer;
+  LaunchWithSession();
+  EXPECT_EQ(server.Count(kVerify), 1);
+  EXPECT_EQ(ProductSent(), "coins_1");
+  Credit();
+  EXPECT_EQ(ProductSent(), "coins_2");
+  Credit();
+  EXPECT_EQ(StoredReceipt(), "");
+  LaunchWithSession();
+  EXPECT_EQ(server.Count(kVerify), 2);
+}
+
+TEST_F(Purchases, APurchaseStaysWithTheStoreWhileItsReceiptCannotBeWritten) {
+  SignIn();
+  const std::string preferences = folder.PathOf("preferences.json");
+  std::filesystem::remove(preferences);
+  std::filesystem::create_directory(preferences);
+  Buy("1,000");
+  EXPECT_EQ(server.Count(kVerify), 0);
+
+  std::filesystem::remove(preferences);
+  LaunchWithSession();
+  EXPECT_EQ(ProductSent(), "coins_1");
+}
+
+TEST_F(Purchases, TheAnswerClosesTheStoreButNoOtherPanel) {
+  SignIn();
+  Buy("1,000");
+  Credit();
+  EXPECT_THAT(OpenPanels(), ElementsAre("rewardsCollectionPanelParent"));
+
+  SignIn();
+  Tap("Button_Setting");
+  Credit(RewardKind::Diamonds);
+  EXPECT_THAT(OpenPanels(), ElementsAre("settingPanel", "rewardsCollectionPanelParent"));
+  EXPECT_TRUE(CanTap("Button_CollectDiamondRewards"));
+}
