@@ -11,6 +11,7 @@ import "lobby/results"
 import "lobby/rewards"
 import "lobby/store"
 import "match"
+import "match/online"
 import "platform"
 import "server"
 import "social"
@@ -26,13 +27,12 @@ Item {
     objectName: "Scene"
 
     MainMenu {}
-    FullScreen { objectName: "gamePlayParent" }
+    OnlineMatch {}
     FullScreen { objectName: "offlineGamePlayParent" }
     FullScreen { objectName: "tutorialGamePlayParent" }
     BoardEffects {}
     LogoCover { objectName: "plainPanelWithLogo" }
     LoginChangePopUp {}
-    VoiceButtons { visible: false }
 
     // Everything that goes on the panel stack, which decides their order.
     Layer {
@@ -42,6 +42,9 @@ Item {
         MessageDialoguePanel {}
         PlayerSelectionPanel {}
         ProgressPanel {}
+        RoomInfoPanel {}
+        OnlineBoostPanel {}
+        OnlineValuePicker {}
         RewardsCollectionPanel {}
         StorePanel {}
         DailyVideosPanel {}

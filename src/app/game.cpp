@@ -16,6 +16,10 @@
 #include "lobby/store/in_app_manager.h"
 #include "lobby/team_up/team_up_mode_manager.h"
 #include "match/effects_manager.h"
+#include "match/online/board_manager.h"
+#include "match/online/boost_dice_manager.h"
+#include "match/online/game_play_manager.h"
+#include "match/online/timer_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
@@ -43,6 +47,10 @@ Game::Game() {
 
   // Matches.
   Make<EffectsManager>();
+  Make<GamePlayManager>();
+  Make<BoardManager>();
+  Make<TimerManager>();
+  Make<BoostDiceManager>();
 
   // The lobby's features.
   Make<TeamUpModeManager>();

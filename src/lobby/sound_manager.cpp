@@ -2,10 +2,12 @@
 
 #include "lobby/panels/ui_manager.h"
 #include "lobby/splash_screen_manager.h"
+#include "match/online/board_manager.h"
 #include "platform/log.h"
 #include "platform/services/audio.h"
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
+#include "server/multi_player_manager.h"
 
 namespace {
 
@@ -44,6 +46,12 @@ void SoundManager::PlayButtonClickSound() { Audio::instance->Play(buttonClickSou
 void SoundManager::PlaySoundInLoop() { Audio::instance->StartLoop(matchingLoop); }
 
 void SoundManager::StopLoop() { Audio::instance->StopLoop(); }
+
+void SoundManager::StopSound() {
+  StopLoop();
+  const bool isRoomFull = std::ssize(MultiPlayerManager::instance->roomPlayers) == BoardManager::instance->playerSize;
+  if (UIManager::instance->gamePlayParent.IsActive() && !isRoomFull) PlaySoundInLoop();
+}
 
 void SoundManager::DoVibration() {
   if (Preferences::instance->GetInt(PREFS_VIBRATIONSTATUS) == 1) Device::instance->Vibrate();

@@ -29,6 +29,8 @@ class SoundManager : public Manager<SoundManager> {
   // The wait sound of matchmaking.
   void PlaySoundInLoop();
   void StopLoop();
+  // Stops the wait sound, or starts it again while the online room is not yet full.
+  void StopSound();
   void DoVibration();
 
  private:

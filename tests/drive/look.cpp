@@ -5,6 +5,7 @@
 
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
+#include "match/online/game_play_manager.h"
 #include "platform/desktop/engine/remote_control.h"
 #include "platform/log.h"
 
@@ -25,7 +26,18 @@ Json Texts() {
 }
 
 // Each seat in play, with the path indexes of its four tokens.
-Json Tokens() { return Json::Object(); }
+Json TokensOf(const auto& seats) {
+  std::vector<Json::Member> members;
+  for (const Seat* seat : seats) {
+    if (!seat->seatObject.IsActive()) continue;
+    std::vector<Json> indexes;
+    for (const Token& token : seat->myTokens) indexes.emplace_back(token.currentPositionIndex);
+    members.emplace_back(std::to_string(seat->playerId), Json::Array(indexes));
+  }
+  return Json::Object(members);
+}
+
+Json Tokens() { return TokensOf(GamePlayManager::instance->playerOnBoard); }
 
 }  // namespace
 

@@ -62,7 +62,7 @@ class VoiceChat : public GameTest {
   }
 
   void Join(const std::string& room = "room") {
-    Node::Root().Find("VoiceButtons").SetActive(true);
+    Node::Root().Find("gamePlayParent").SetActive(true);
     MultiPlayerManager::instance->ROOM_ID = room;
     Voice().JoinGameForVoiceChat(room);
     Wait(2.1);
@@ -78,7 +78,7 @@ class VoiceChat : public GameTest {
 
 TEST_F(VoiceChat, ANewPlayerJoinsAfterASecondMutedAndHearsNobody) {
   LaunchAndAnswer("Button_Allow");
-  Node::Root().Find("VoiceButtons").SetActive(true);
+  Node::Root().Find("gamePlayParent").SetActive(true);
   Voice().JoinGameForVoiceChat(std::string(255, 'a') + "éé");
   Wait(0.9);
   EXPECT_FALSE(TheCall());

@@ -1,4 +1,4 @@
-// The top of a match screen: the way out, the room's details, the challenges that wait and the user's diamonds.
+// The top of a match screen: the way out, the room's details and the user's diamonds.
 import QtQuick
 import "../../controls"
 import "../../theme"
@@ -12,23 +12,12 @@ Item {
 
     Rectangle { anchors.fill: parent; color: Theme.well }
     IconButton { objectName: "Button_Back"; x: 12; y: 13; size: 48; picture: "icon_back" }
-    IconButton {
-        objectName: "Button_GameRequests"
-        x: 68
-        y: 13
-        size: 48
-        visible: false
-        color: Theme.orange
-        picture: "icon_bell"
-
-        Badge { objectName: "Image_FriendRequestCountBackImage"; textName: "Text_NoOfRequests"; x: 30; y: -8 }
-    }
     Button {
         id: roomInfo
         objectName: "Button_RoomInfo"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: parent.width - width - 134
         y: 16
-        width: 124
+        width: 118
         height: 42
         iconSize: 24
         color: Theme.quiet

@@ -6,6 +6,7 @@
 #include "lobby/sound_manager.h"
 #include "lobby/store/admob_manager.h"
 #include "lobby/store/game_play_insurance_manager.h"
+#include "match/online/game_play_manager.h"
 #include "platform/log.h"
 #include "platform/services/device.h"
 #include "server/multi_player_manager.h"
@@ -68,6 +69,7 @@ void UIManager::BackToTheMainMenu() {
 void UIManager::EndOnlineMatch() {
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   if (server.isPlayerWinTheGameAndWatchingGamePlay) server.RequestWinGameLeave();
+  GamePlayManager::instance->ResetGamePlayThings();
   VoiceChatController::instance->ResetCall();
   server.ResetMultiPlayerData();
 }

@@ -62,7 +62,6 @@ class UIManager : public Manager<UIManager> {
   void CloseAllActivePanels();
   // Closes one panel wherever it lies on the stack, with its teardown and nothing else.
   void ClosePanel(const Node& panel);
-  // Closes one panel without a sound, wherever it is in the stack.
   // Closes a panel that has lost its purpose, also from under one that has opened since.
   void ClosePanelIfOpen(const Node& panel);
   bool IsOnTop(const Node& panel) const;
@@ -199,6 +198,14 @@ class UIManager : public Manager<UIManager> {
   const Node addAsGameBuddyToggleButton = profileCard_.Find("addAsGameBuddyToggleButton");
   const Node acceptRejectButtonsPanelRefOfTheProfilePanel =
       profileCard_.Find("acceptRejectButtonsPanelRefOfTheProfilePanel");
+
+  // ---- Online match ----
+ public:
+  const Node roomInfoPanel = PanelNamed("roomInfoPanel");
+  const Node powerUpDicePanelParent = PanelNamed("powerUpDicePanelParent");
+  // These two lie on the match screen, not on the stack.
+  const Node waitingForPlayerPanel = gamePlayParent.Find("BoardParent/waitingForPlayerPanel");
+  const Node createdTableRoomCodePanel = gamePlayParent.Find("BoardParent/createdTableRoomCodePanel");
 
   // ---- Results ----
  public:

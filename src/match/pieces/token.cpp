@@ -75,6 +75,7 @@ void Token::StartHighlight() {
 }
 
 void Token::StopHighlight() {
+  if (!body.IsInteractable()) return;
   body.SetInteractable(false);
   highlight_.Stop();
   if (isTokenTogetherOnSameSquare && IsOnTheWay()) myPlayer.board.LayOutSquare(Square(), myPlayer.playerId);

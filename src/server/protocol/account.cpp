@@ -1,5 +1,6 @@
 // MultiPlayerManager: changes to the signed-in account, and the ways its session ends.
 #include "lobby/panels/ui_manager.h"
+#include "match/online/game_play_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
@@ -74,7 +75,10 @@ void MultiPlayerManager::ResponseDeleteAccount(const Json& answer) {
 
 void MultiPlayerManager::ResponseSessionExpired(const Json& answer) {
   Log::Into();
-  if (isOnlineGamePlayOnGoing) LeaveRunningMatch();
+  if (isOnlineGamePlayOnGoing) {
+    GamePlayManager::instance->StopTurnSigns();
+    LeaveRunningMatch();
+  }
   EndRefusedSession(answer["message"].Text());
 }
 

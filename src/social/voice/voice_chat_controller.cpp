@@ -21,7 +21,9 @@ constexpr const char* _volumeOffSprite = "icon_speaker_off";
 
 bool IsStoredOn(const char* key) { return Preferences::instance->GetInt(key) != 0; }
 
-Node VoiceButton(std::string_view name) { return Node::Root().Find("VoiceButtons").Find(name); }
+Node VoiceButton(std::string_view name) {
+  return Node::Root().Find("gamePlayParent/BoardParent/VoiceButtons").Find(name);
+}
 
 }  // namespace
 

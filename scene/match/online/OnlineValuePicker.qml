@@ -1,0 +1,6 @@
+import QtQuick
+import "../pieces"
+
+ValuePicker {
+    objectName: "tokenMovablePossibilitiesOptionsDicesParentPanelOfOnlineGamePlay"
+}

@@ -1,0 +1,75 @@
+// The lobby of a private room: its code over the board, and a button to invite a friend at each empty seat.
+import QtQuick
+import "../../controls"
+import "../../theme"
+
+Layer {
+    component Invite: Button {
+        width: 146
+        height: 58
+        color: Theme.blue
+        picture: "icon_add_friend"
+        text: "Invite"
+    }
+
+    objectName: "createdTableRoomCodePanel"
+    visible: false
+
+    Layer {
+        objectName: "Panel_TableCode"
+
+        Invite { objectName: "Button_InvitePlayerAt_1"; x: 12; y: 112 }
+        Invite { objectName: "Button_InvitePlayerAt_2"; x: 322; y: 112 }
+        Invite { objectName: "Button_InvitePlayerAt_3"; x: 322; y: 675 }
+        Rectangle { anchors.centerIn: parent; width: 466; height: 466; radius: 14; color: "#80040C28" }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 360
+            height: column.height + 44
+            radius: 26
+            color: Theme.cardBottom
+            border { width: 3; color: Theme.gold }
+
+            Column {
+                id: column
+                x: 22
+                y: 22
+                width: 316
+                spacing: Theme.gap
+
+                Label { width: parent.width; size: Theme.large; text: "Room Code" }
+                Rectangle {
+                    objectName: "Image_RoomCodeBack"
+                    width: parent.width
+                    height: 66
+                    radius: Theme.radius
+                    color: Theme.cream
+
+                    Label {
+                        objectName: "Text_RoomCode"
+                        anchors { fill: parent; margins: 8 }
+                        size: Theme.huge
+                        color: Theme.ink
+                        font.letterSpacing: 3
+                        text: "- - - - -"
+                    }
+                }
+                ButtonRow {
+                    Button { objectName: "Button_Share"; width: parent.cell; height: 46; color: Theme.blue; picture: "icon_share"; text: "Share" }
+                    Button { objectName: "Button_ShareOnWhatsApp"; width: parent.cell; height: 46; picture: "icon_chat"; text: "WhatsApp" }
+                }
+                Button {
+                    objectName: "Button_StartGame"
+                    width: parent.width
+                    visible: false
+                    enabled: false
+                    color: Theme.orange
+                    text: "Start"
+
+                    Picture { objectName: "Image_DisableButtonImage"; x: 16; y: 13; size: 24; opacity: 0.6; picture: "icon_lock" }
+                }
+                Paragraph { objectName: "Text_WaitingMsg"; visible: false; color: Theme.mutedText; text: "Waiting for the owner to start" }
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+// GamePlayManager: a seat that leaves or finishes, and the reset of the whole match screen.
+#include "match/online/boost_dice_manager.h"
+#include "match/online/game_play_manager.h"
+#include "server/multi_player_manager.h"
+
+void GamePlayManager::PlayerLeftTheGame(int peerId) {
+  PlayerManager* seat = PlayerOfPeer(peerId);
+  if (!seat) return;
+  seat->Retire(PlayerStatus::LEFT);
+  seat->TakeTokensOffTheBoard();
+}
+
+void GamePlayManager::PlayerWinTheGame(int peerId) {
+  PlayerManager* seat = PlayerOfPeer(peerId);
+  if (!seat) return;
+  seat->Retire(PlayerStatus::WIN);
+  if (IsQuickMode()) seat->PutAllTokensOnFinalSquare();
+  if (!seat->IsUser()) return;
+
+  BoostDiceManager::instance->DeselectPowerUpDice();
+  BoostDiceManager::instance->powerUpDiceButton.SetInteractable(false);
+  WithdrawOffers();
+  DoAutoMoveButtonIndicatorAnimation(false);
+}
+
+void GamePlayManager::ResetGamePlayThings() {
+  StopEverythingInFlight();
+  myGameStartWaitingCoroutine.Cancel();
+  history_ = {};
+  myCurrentStatus = PlayerStatus::PLAYING;
+  for (PlayerManager& seat : allPlayers) {
+    StopDoMatchMakingAnimationCoroutine(seat);
+    seat.ResetPlayerThings();
+  }
+  StopTurnSigns();
+  BoostDiceManager::instance->ResetBoosts();
+  ResetRoomPanels();
+  // A countdown that was cut short would otherwise leave the next room without a way out.
+  SetLeavingAllowed(true);
+
+  currentPlayerTurn = &User();
+  playerOnBoard.clear();
+  MultiPlayerManager::instance->isPlayerWinTheGameAndWatchingGamePlay = false;
+}

@@ -1,0 +1,112 @@
+// GamePlayManager: the queue that shows the moves of all seats one after the other, and what a landing does.
+#include "lobby/panels/ui_manager.h"
+#include "match/online/game_play_manager.h"
+#include "platform/log.h"
+#include "server/multi_player_manager.h"
+
+void GamePlayManager::ReceiveTokenMoveDataAndMakeMove(int peerId, int tokenId, int tokenToReachPositionIndex,
+                                                      int stepToMoveToken) {
+  const PlayerManager* owner = PlayerOfPeer(peerId);
+  if (!owner) return;
+  AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(
+      {owner->playerId, tokenId, tokenToReachPositionIndex, stepToMoveToken});
+}
+
+void GamePlayManager::AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(const Move& move) {
+  tokenMoveCoroutineStorageQueueList.push_back(move);
+  if (tokenMoveCoroutineStorageQueueList.size() == 1) currentMovingTokenCoroutineRef.Start(RunMoveQueue());
+}
+
+// Of moves that have piled up only the last is walked, so the board never lags by more than one.
+Routine GamePlayManager::RunMoveQueue() {
+  std::deque<Move>& queue = tokenMoveCoroutineStorageQueueList;
+  Move move = {};
+  bool earnedRoll = false;
+  while (!queue.empty()) {
+    move = queue.front();
+    earnedRoll = false;
+    if (Token* token = TokenToMove(move)) {
+      SpendValue(*token, move.stepToMoveToken);
+      const int from = token->Depart(move.tokenToReachPositionIndex);
+      if (queue.size() == 1) co_await token->Walk(from, move.stepToMoveToken);
+      earnedRoll = LandToken(*token, move.tokenToReachPositionIndex);
+    }
+    queue.pop_front();
+  }
+  // After a capture or a finish the values stay in the row until the server has given the next roll.
+  if (!earnedRoll) OfferNextChoice(move.playerId);
+}
+
+// Null for a move that is to be skipped.
+Token* GamePlayManager::TokenToMove(const Move& move) {
+  if (GetPlayer(move.playerId).IsOut()) return nullptr;
+  Token* token = GetToken(move.playerId, move.tokenId);
+  if (token && token->currentPositionIndex + move.stepToMoveToken > FINAL_POSITION) {
+    UIManager::PrintCustomExceptionMessageForInformation(
+        "GamePlayManager", "MakeTokenMove", "512",
+        Concat("TOKEN REACH POSITION IS GREATER THEN 56, currentPositionIndex = ", token->currentPositionIndex,
+               " & Step = ", move.stepToMoveToken, " & PlayerId = ", move.playerId, " & TokenId = ", move.tokenId));
+  }
+  return token;
+}
+
+void GamePlayManager::SpendValue(Token& token, int value) {
+  PlayerManager* onTurn = PlayerOfPeer(MultiPlayerManager::instance->CURRENT_TURN_PEERID);
+  if (!onTurn) return;
+  onTurn->DeletePerticularDiceFromRowAndDiceStorageList(value);
+  if (onTurn->IsUser() && myCurrentStatus == PlayerStatus::PLAYING && !token.SpendValue(value)) {
+    Log::Error("SORRY TEMP IS NULL == PlayerId = ", onTurn->playerId, " & Status = ", onTurn->playerStatus);
+  }
+}
+
+bool GamePlayManager::LandToken(Token& token, int target) {
+  PlayerManager& owner = GetPlayer(token.myPlayer.playerId);
+  token.Land();
+  const std::vector<Token*> captured = board.LayOutSquare(rules::SquareOf(owner.playerId, target), owner.playerId);
+  for (Token* victim : captured) KillToken(*victim, owner);
+  if (token.currentPositionIndex == FINAL_POSITION) FinishToken(token, owner);
+  return !captured.empty() || target == FINAL_POSITION;
+}
+
+void GamePlayManager::KillToken(Token& tokenToKill, PlayerManager& capturer) {
+  tokenToKill.SendHome(0);
+  if (&tokenToKill.myPlayer == &User()) history_.Restart();
+  if (!capturer.homeLock.IsLocked()) return;
+
+  capturer.homeLock.Break(capturer.myTokensColor);
+  if (RoomPlayers* player = MultiPlayerManager::instance->RoomPlayerAt(GetPeerId(capturer.playerId))) {
+    player->isAllowTokenToEnterIntoHomePath = true;
+  }
+}
+
+void GamePlayManager::FinishToken(const Token& token, PlayerManager& owner) {
+  token.Celebrate();
+  if (owner.IsUser()) history_.Restart();
+  if (!IsQuickMode()) return;
+  owner.PutAllTokensOnFinalSquare();
+  board.LayOutSquare(token.Square(), owner.playerId);
+}
+
+void GamePlayManager::OfferNextChoice(int movedSeat) {
+  const bool wasUsersMove = movedSeat == User().playerId || movedSeat == MovingSeat().playerId;
+  if (wasUsersMove && myCurrentStatus == PlayerStatus::PLAYING && !User().diceRow.IsEmpty()) CheckMovableToken();
+}
+
+void GamePlayManager::StopEverythingInFlight() {
+  rolls_.CancelAll();
+  currentMovingTokenCoroutineRef.CancelAll();
+  tokenMoveCoroutineStorageQueueList.clear();
+  delayedEnabling_.Cancel();
+  StopMovableTokenAnimation();
+  for (PlayerManager& seat : allPlayers) {
+    seat.die.Reset();
+    for (Token& token : seat.myTokens) token.Land();
+  }
+  LayOutAllSquares();
+}
+
+void GamePlayManager::LayOutAllSquares() {
+  for (const PlayerManager& seat : allPlayers) {
+    for (const Token& token : seat.myTokens) board.LayOutSquare(token.Square(), seat.playerId);
+  }
+}
