@@ -44,9 +44,9 @@ SeatCard {
 
     IconButton {
         objectName: "Button_GiftBox"
-        x: card.across(48, width)
-        y: 42
-        size: 30
+        x: card.across(50, width)
+        y: 47
+        size: 29
         iconSize: 20
         enabled: false
         color: Theme.purple
