@@ -33,7 +33,8 @@ RewardPopup {
         }
         Picture { id: flash; anchors.centerIn: parent; size: 340; picture: "glow"; opacity: 0 }
         Burst { id: coins; anchors.centerIn: parent; count: 14; reach: 240; sparkSize: 34; picture: "coin"; colors: ["white"] }
-        Burst { id: stars; anchors.centerIn: parent; count: 20; reach: 300; duration: 1500 }
+        // Turned a little, so that the stars fly between the coins.
+        Burst { id: stars; anchors.centerIn: parent; rotation: 14; count: 20; reach: 300; duration: 1500 }
         ParallelAnimation {
             id: opening
 
