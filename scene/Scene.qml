@@ -32,6 +32,7 @@ Item {
     FullScreen { objectName: "tutorialGamePlayParent" }
     BoardEffects {}
     LogoCover { objectName: "plainPanelWithLogo" }
+    // Below the panels, because its sign-in opens some.
     LoginChangePopUp {}
 
     // Everything that goes on the panel stack, which decides their order.
@@ -69,6 +70,8 @@ Item {
         ChatPanel { objectName: "globalChatPanel"; sheetName: "PanelGlobalChat" }
         UnreadMessagesPanel {}
         MatchFriendsPanel {}
+        DeleteAccountConfirmationPanel {}
+        DeleteAccountActionPanel {}
     }
 
     // What shows above the panels without being on the stack.
@@ -91,6 +94,7 @@ Item {
         PurchaseSheet {}
         HouseAd {}
         ConsentSheet {}
+        AccountSheet {}
 
         ShareSheet {}
         MicrophoneSheet {}

@@ -11,6 +11,10 @@ constexpr const char* kPlayLink = "https://varnelo.example/android";
 constexpr const char* kAppLink = "https://varnelo.example/ios";
 constexpr const char* kPromotionPictureUrl = "https://varnelo.example/promotion.png";
 constexpr const char* kPrivacyPolicyUrl = "https://varnelo.example/privacy";
+constexpr const char* kInstagramPage = "https://varnelo.example/instagram";
+constexpr const char* kFacebookPage = "https://varnelo.example/facebook";
+
+constexpr const char* kWebClientId = "varnelo-web-client";
 
 // Voice chat. VARNELO_VOICE_SIGNALLING, _RELAY, _USER and _PASSWORD in the environment override these.
 constexpr const char* kVoiceSignalling = "ws://127.0.0.1:12776/conferenceapp";

@@ -25,6 +25,7 @@
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
 #include "social/chat/global_chat_manager.h"
+#include "server/sighin_with_apple_script.h"
 #include "social/user_manager.h"
 #include "social/voice/voice_chat_controller.h"
 
@@ -41,6 +42,7 @@ Game::Game() {
   Make<MultiPlayerManager>();
   Make<PluginWrapper>();
   Make<FirebaseManager>();
+  Make<SighinWithAppleScript>();
 
   // Before the matches, so that an ad break takes the back key from the screen that it covers.
   Make<AdmobManager>();

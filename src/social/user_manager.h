@@ -30,6 +30,16 @@ class UserManager : public Manager<UserManager> {
   int lastPictureTicket_ = 0;
 
   // ---- Links ----
+ public:
+  static void BindLinks(const Node& settings, const Node& loginPanel);
+  static void RateUsButton();
+
+ private:
+  static void SendSupportEmail();
+  static void RedirectToPrivacyPolicyUrl();
+  static void PrivacyPolicyButton();
+  static void InstagramFollowUsButton();
+  static void FBLikeButton();
 
   // ---- Friend lists ----
  public:

@@ -1,5 +1,7 @@
 import QtQuick
 import "../../controls"
+import "../../theme"
+import "../account"
 
 Popup {
     objectName: "settingPanel"
@@ -8,5 +10,47 @@ Popup {
 
     Switch { objectName: "Toggle_SoundOnOff"; text: "Sound"; picture: "icon_speaker" }
     Switch { objectName: "Toggle_VibrationOnOff"; text: "Vibration"; picture: "icon_bell" }
+    ButtonRow {
+        spacing: 6
+
+        PageLink { objectName: "Button_Support"; text: "Support"; picture: "emoji:✉️" }
+        PageLink { objectName: "Button_PrivacyPolicy"; text: "Privacy"; picture: "shield" }
+        PageLink { objectName: "Button_RateUs"; text: "Rate Us"; picture: "emoji:⭐" }
+        PageLink { objectName: "Button_Instagram"; text: "Instagram"; picture: "emoji:📷" }
+        PageLink { objectName: "Button_FacebookPage"; text: "Facebook"; picture: "emoji:👍" }
+    }
+    Column {
+        objectName: "LoginParent"
+        width: parent.width
+        spacing: 10
+
+        Caption { text: "Account" }
+        GoogleButton {}
+        AppleButton {}
+        ButtonRow {
+            AccountButton { objectName: "Button_FacebookLogOut"; text: "Log Out"; color: Theme.orange }
+            AccountButton { objectName: "Button_Delete_Ac"; text: "Delete Account"; color: Theme.red }
+        }
+    }
     Caption { objectName: "Text_DisplayPlayerId"; horizontalAlignment: Text.AlignHCenter }
+
+    component PageLink: Tappable {
+        id: link
+
+        property alias text: caption.text
+        property alias picture: icon.picture
+
+        width: parent.cell
+        height: 78
+
+        Well { anchors.fill: parent; color: link.containsPress ? Theme.quiet : Theme.well }
+        Picture { id: icon; y: 10; width: parent.width; height: 36 }
+        Label { id: caption; x: 3; y: 52; width: parent.width - 6; size: Theme.small - 1 }
+    }
+
+    component AccountButton: Button {
+        width: parent.cell
+        height: 50
+        textSize: Theme.body
+    }
 }

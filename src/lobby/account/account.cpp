@@ -3,23 +3,60 @@
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "platform/log.h"
+#include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
+#include "server/sighin_with_apple_script.h"
 #include "social/chat/global_chat_manager.h"
 #include "social/user_manager.h"
 
 void UIManager::BindAccountPanels() {
   SetPanelRules(loginPanel, {.setUp = [this] { SetUpLoginPanel(); }, .blocksBackKeyOn = {Screen::Lobby}});
-  loginPanel.Find("Button_GuestLogin").BindTap([this] { GuestLogin(); });
+  SetPanelRules(settingPanel, {.setUp = [this] { SetUpSettingPanel(); }});
   loginPanel.Find("Button_AboutGuests").BindTap([this] { OpenPanel(loginPopUpPanelForGuestUserLogin); });
+  panelLoginChange.Find("Panel_PanelImage/Button_Later").BindTap([this] { panelLoginChange.SetActive(false); });
+  accountButtons_.Find("Button_FacebookLogOut").BindTap([this] { LogOutToLoginPanel(); });
+  BindSignInButtons();
+  BindDeletion();
+  UserManager::BindLinks(settingPanel.Find("Panel_Setting"), loginPanel);
+}
+
+void UIManager::BindSignInButtons() {
+  loginPanel.Find("Button_GuestLogin").BindTap([this] { GuestLogin(); });
   loginPopUpPanelForGuestUserLogin.Find("Panel_PanelImage/Button_PlayAsGuest").BindTap([this] {
     CloseCurrentActivePanel();
     GuestLogin();
   });
-  panelLoginChange.Find("Panel_PanelImage/Button_Later").BindTap([this] { panelLoginChange.SetActive(false); });
+  for (const Node& holder : {loginPanel, accountButtons_, panelLoginChange.Find("Panel_PanelImage")}) {
+    holder.Find("Button_GoogleLogin").BindTap([] { FirebaseManager::instance->GoogleSignInClick(); });
+  }
+  for (const Node& holder : {loginPanel, accountButtons_}) {
+    const Node appleButton = holder.Find("Button_AppleLogin");
+    appleButton.BindTap([this] { AppleLogin(); });
+    ShowContentAsPerDeviceItsAndroidOrIos(appleButton);
+  }
+}
+
+void UIManager::BindDeletion() {
+  accountButtons_.Find("Button_Delete_Ac").BindTap([this] { ConfirmationPanelOfDeleteAccount(true); });
+  const Node question = deleteAccountConfirmationPanel.Find("Panel_PanelImage");
+  question.Find("Button_Yes").BindTap([this] { ActionPanelOfDeleteAccount(true); });
+  question.Find("Button_No").BindTap([this] { ActionPanelOfDeleteAccount(false); });
+  const Node lastWarning = deleteAccountActionPanel.Find("Panel_PanelImage");
+  lastWarning.Find("Button_Delete").BindTap(DeleteAccount);
+  lastWarning.Find("Button_Keep").BindTap([this] { ConfirmationPanelOfDeleteAccount(false); });
+}
+
+void UIManager::SetUpSettingPanel() {
+  accountButtons_.SetActive(!IsMatchScreenShowing());
+  const SignInKind kind = MultiPlayerManager::StoredSignInKind();
+  if (kind != GUEST_LOGIN && kind != APPLE_LOGIN && kind != GOOGLE_LOGIN) return;
+
+  accountButtons_.Find("Button_GoogleLogin").SetActive(kind == GUEST_LOGIN);
+  const Node appleButton = accountButtons_.Find("Button_AppleLogin");
+  kind == APPLE_LOGIN ? appleButton.SetActive(false) : ShowContentAsPerDeviceItsAndroidOrIos(appleButton);
 }
 
 void UIManager::SetUpLoginPanel() {
-  ShowContentAsPerDeviceItsAndroidOrIos(loginPanel.Find("Button_AppleLogin"));
   MultiPlayerManager::StoreSignInKind(LOGOUT);
   GlobalChatManager::instance->ClearUIOfChatMessagesToTheGlobalChatNotificationPanelList();
   MultiPlayerManager::instance->ResetMultiPlayerData();
@@ -40,7 +77,21 @@ void UIManager::GuestLogin() {
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   const std::string token = MultiPlayerManager::SessionToken(GUEST_LOGIN);
   token.empty() ? server.RequestAddGuestUser() : server.RequestUserData(token);
+  MainMenuCanvas::instance->isShowEditProfilePanelAtFirstTimeGuestUserLogin = token.empty();
   MultiPlayerManager::StoreSignInKind(GUEST_LOGIN);
+}
+
+void UIManager::AppleLogin() {
+  Log::Debug("Apple Login");
+  if (CheckMaySignIn()) SighinWithAppleScript::SignInWithAppleMethod();
+}
+
+void UIManager::LogOutToLoginPanel() {
+  // Without the server the login panel has no way out.
+  if (!CheckIsUserConnectedToInternetAndServer(true)) return;
+  FirebaseManager::instance->SignOut();
+  LogOut(MultiPlayerManager::SessionToken());
+  OpenPanel(loginPanel);
 }
 
 void UIManager::LogOut(const std::string& authToken) {
@@ -57,8 +108,18 @@ void UIManager::ClearAccountFromLobby() {
   UserManager::instance->ForgetFriends();
 }
 
-void UIManager::SessionExpiredListenerForMessageDialogueOkButton() {
-  Log::Into();
-  if (IsMatchScreenShowing()) BackToTheMainMenu();
-  OpenPanel(loginPanel);
+void UIManager::ConfirmationPanelOfDeleteAccount(bool flag) {
+  CloseCurrentActivePanel();
+  if (flag && CheckIsUserConnectedToInternetAndServer(true)) OpenPanel(deleteAccountConfirmationPanel);
+}
+
+void UIManager::ActionPanelOfDeleteAccount(bool flag) {
+  CloseCurrentActivePanel();
+  if (flag) OpenPanel(deleteAccountActionPanel);
+}
+
+void UIManager::DeleteAccount() {
+  const SignInKind kind = MultiPlayerManager::StoredSignInKind();
+  if (kind < GUEST_LOGIN || kind > GOOGLE_LOGIN) return;
+  MultiPlayerManager::instance->SendRequestOfDeleteAccount(MultiPlayerManager::SessionToken());
 }

@@ -17,6 +17,9 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
 
   void DoInviteButtonPlusIconAnimation(bool play);
 
+  // A new guest account is being made, so the profile editor follows the sign-in.
+  bool isShowEditProfilePanelAtFirstTimeGuestUserLogin = false;
+
  private:
   void Start() override;
   void Update(float seconds) override;

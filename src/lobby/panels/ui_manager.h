@@ -141,7 +141,10 @@ class UIManager : public Manager<UIManager> {
   // Closes every panel, and takes all that belongs to the account out of the lobby.
   void ClearAccountFromLobby();
   void LoginChangePopUpOpen() const { panelLoginChange.SetActive(true); }
+  // Actions for `AddOkAction`.
   void SessionExpiredListenerForMessageDialogueOkButton();
+  void RoomNotFoundListenerForMessageDialogueOkButton();
+  void RetryForConnectionForFirstTimeListenerForMessageDialogueOkButton();
 
   const Node loginPanel = PanelNamed("loginPanel");
   const Node loginPopUpPanelForGuestUserLogin = PanelNamed("loginPopUpPanelForGuestUserLogin");
@@ -150,7 +153,19 @@ class UIManager : public Manager<UIManager> {
 
  private:
   void BindAccountPanels();
+  void BindSignInButtons();
+  void BindDeletion();
   void SetUpLoginPanel();
+  void SetUpSettingPanel();
+  void AppleLogin();
+  void LogOutToLoginPanel();
+  void ConfirmationPanelOfDeleteAccount(bool flag);
+  void ActionPanelOfDeleteAccount(bool flag);
+  static void DeleteAccount();
+
+  const Node deleteAccountConfirmationPanel = PanelNamed("deleteAccountConfirmationPanel");
+  const Node deleteAccountActionPanel = PanelNamed("deleteAccountActionPanel");
+  const Node accountButtons_ = settingPanel.Find("Panel_Setting/LoginParent");
 
   // ---- Bonuses and free coins ----
  public:

@@ -2,10 +2,13 @@
 // has let the client through. Each group below has a source file of its name.
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/manager.h"
+#include "platform/services/authentication.h"
 #include "platform/services/mobile_services.h"
 #include "platform/services/remote_config.h"
 #include "server/wire/friend_records.h"
@@ -56,6 +59,27 @@ class FirebaseManager : public Manager<FirebaseManager> {
   const Node okButton = dialogueCard_.Find("Button_Ok");
 
   // ---- Google sign-in ----
+ public:
+  void GoogleSignInClick();
+  // Signs out of the authentication service only; the game's session is left alone.
+  void SignOut();
+
+ private:
+  // What the workers of a sign-in leave for the next frame. They share it, because they may outlive the manager.
+  struct HandOver {
+    Authentication::User user;  // stored before its flag is set
+    std::atomic<bool> isCompleteTaskThanRequest = false;
+    std::atomic<bool> isLoadingbarOpen = false;
+  };
+
+  void Update(float) override { TakeOverGoogleSignIn(); }
+  void InvokeLogin();
+  void TakeOverGoogleSignIn();
+  static void OnAuthenticationFinished(Authentication& service, const std::shared_ptr<HandOver>& handOver,
+                                       const std::optional<std::string>& idToken, const std::string& failure);
+
+  Authentication* auth = nullptr;  // until the services are available
+  std::shared_ptr<HandOver> handOver_ = std::make_shared<HandOver>();
 
   // ---- Push invitations ----
  public:

@@ -68,6 +68,7 @@ void FirebaseManager::FirebaseDepedencyCheck() {
 void FirebaseManager::FinishDependencyCheck(DependencyStatus status) {
   dependencyStatus = status;
   if (status != DependencyStatus::Available) return Log::Error("The mobile services are unavailable: status ", status);
+  auth = Authentication::instance;
   InitializeFirebase();
 }
 

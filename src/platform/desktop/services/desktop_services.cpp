@@ -19,6 +19,8 @@ DesktopServices::DesktopServices(const DesktopOptions& options) {
            MakeDesktopMobileServices,
            MakeDesktopRemoteConfig,
            MakeDesktopSocketClient,
+           MakeDesktopAuthentication,
+           MakeDesktopAppleSignIn,
        }) {
     services_.push_back(make(options));
   }

@@ -32,3 +32,5 @@ std::shared_ptr<void> MakeDesktopRemoteConfig(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopSocketClient(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopBilling(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopAdvertising(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopAuthentication(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopAppleSignIn(const DesktopOptions& options);
