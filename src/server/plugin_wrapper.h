@@ -17,6 +17,8 @@ class PluginWrapper : public Manager<PluginWrapper> {
   void sendEmail(const std::string& mailAddress, const std::string& subject, const std::string& body) {
     Plugin::instance->sendEmail(mailAddress, subject, body);
   }
+  void MinimizeApp() { Plugin::instance->minimizeApp(); }
+  void QuiteApp() { Plugin::instance->quiteApp(); }
   void ShowToast(const std::string& message, int length = kLongToast) { Plugin::instance->showToast(message, length); }
   bool IsInternetAvailable() const { return Plugin::instance->isInternetConnected(); }
 

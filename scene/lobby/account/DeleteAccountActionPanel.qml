@@ -1,4 +1,4 @@
-// The last warning. Its safe button lies where the question's Yes was, so that a double tap deletes nothing.
+// The last warning. Its safe button is on the side of the question's Yes, so that a hasty tap deletes nothing.
 import QtQuick
 import "../../controls"
 import "../../theme"

@@ -13,6 +13,8 @@ class Plugin : public Service<Plugin> {
   // The device's two-letter country code, or the empty text.
   virtual std::string getCountry() const = 0;
   virtual void sendEmail(const std::string& mailAddress, const std::string& subject, const std::string& body) = 0;
+  virtual void minimizeApp() = 0;
+  virtual void quiteApp() = 0;
   // Length 0 is short and 1 is long.
   virtual void showToast(const std::string& message, int length) = 0;
   virtual bool isInternetConnected() const = 0;

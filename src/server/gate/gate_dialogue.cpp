@@ -44,8 +44,9 @@ void FirebaseManager::CloseUpdateOrMaintenancePanel() { panelUpdateOrMaintenance
 
 void FirebaseManager::PlayOnDuringMaintenance() {
   CloseUpdateOrMaintenancePanel();
-  // At the start only the logo is behind the dialogue, and no sign-in will come to take it away.
-  if (UIManager::instance->plainPanelWithLogo.IsActive()) MultiPlayerManager::instance->EnterWithoutServer();
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  // No sign-in will come to take the logo away and fill the lobby.
+  if (server.USER_ID.empty()) server.EnterWithoutServer();
 }
 
 void FirebaseManager::UpdateApp() {

@@ -1,6 +1,7 @@
 // The plugin on a desktop.
 #include <QLocale>
 
+#include "platform/desktop/engine/scene_window.h"
 #include "platform/desktop/services/desktop_services.h"
 #include "platform/desktop/services/share_sheet.h"
 #include "platform/engine/tasks.h"
@@ -29,6 +30,9 @@ class DesktopPlugin : public Plugin {
     Device::instance->OpenUrl(Concat("mailto:", PercentEncoded(mailAddress.substr(0, at)), domain,
                                      "?subject=", PercentEncoded(subject), "&body=", PercentEncoded(body)));
   }
+
+  void minimizeApp() override { SceneWindow::instance->showMinimized(); }
+  void quiteApp() override { Device::instance->Quit(); }
 
   void showToast(const std::string& message, int length) override {
     toast_.SetText(message);
