@@ -12,6 +12,8 @@ import "lobby/rewards"
 import "lobby/store"
 import "match"
 import "match/online"
+import "match/pieces"
+import "offline"
 import "platform"
 import "server"
 import "social"
@@ -28,8 +30,8 @@ Item {
 
     MainMenu {}
     OnlineMatch {}
-    FullScreen { objectName: "offlineGamePlayParent" }
-    FullScreen { objectName: "tutorialGamePlayParent" }
+    OfflineScreen {}
+    TutorialScreen {}
     BoardEffects {}
     LogoCover { objectName: "plainPanelWithLogo" }
     // Below the panels, because its sign-in opens some.
@@ -58,6 +60,13 @@ Item {
         SubmitReferralCodePanel {}
         ReferralBonusPanel {}
         RateUsPanel {}
+        OfflineSelectionPanel {}
+        OfflineRoomInfoPanel {}
+        RemovePlayerPanel {}
+        BoostPanel { objectName: "powerUpDicePanelParentForOfflineGamePlay" }
+        ValuePicker { objectName: "tokenMovablePossibilitiesOptionsDicesParentPanelOfOfflineGamePlay" }
+        RulesPanel {}
+        RulesPanel { quick: true }
         WinnerPanel {}
         GameOverPanel {}
         TeamUpGameOverPanel {}

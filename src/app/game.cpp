@@ -20,6 +20,8 @@
 #include "match/online/boost_dice_manager.h"
 #include "match/online/game_play_manager.h"
 #include "match/online/timer_manager.h"
+#include "offline/offline_game_play_manager.h"
+#include "offline/tutorial_game_play_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
@@ -53,6 +55,8 @@ Game::Game() {
   Make<BoardManager>();
   Make<TimerManager>();
   Make<BoostDiceManager>();
+  Make<OfflineGamePlayManager>();
+  Make<TutorialGamePlayManager>();
 
   // The lobby's features.
   Make<TeamUpModeManager>();

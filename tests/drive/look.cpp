@@ -6,6 +6,8 @@
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
 #include "match/online/game_play_manager.h"
+#include "offline/offline_game_play_manager.h"
+#include "offline/tutorial_game_play_manager.h"
 #include "platform/desktop/engine/remote_control.h"
 #include "platform/log.h"
 
@@ -37,7 +39,15 @@ Json TokensOf(const auto& seats) {
   return Json::Object(members);
 }
 
-Json Tokens() { return TokensOf(GamePlayManager::instance->playerOnBoard); }
+Json Tokens() {
+  const Screen screen = UIManager::instance->CurrentScreen();
+  if (screen == Screen::Tutorial) return TokensOf(std::array{&TutorialGamePlayManager::instance->Player()});
+  if (screen != Screen::Offline) return TokensOf(GamePlayManager::instance->playerOnBoard);
+
+  PerSeat<const Seat*> seats{};
+  for (int seat = 0; seat < kSeats; ++seat) seats.at(seat) = &OfflineGamePlayManager::instance->GetPlayer(seat);
+  return TokensOf(seats);
+}
 
 }  // namespace
 

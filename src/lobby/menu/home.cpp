@@ -18,6 +18,7 @@ MainMenuCanvas::MainMenuCanvas() {
   BindRateUs();
   menu_.Find("Panel_BottomBar/Button_Invite").BindTap(OpenInviteFriendPanelFromBottomBarButton);
   BindModeChoices();
+  BindOfflineChoices();
 }
 
 void MainMenuCanvas::Start() {
@@ -26,6 +27,7 @@ void MainMenuCanvas::Start() {
   MultiPlayerManager::instance->CheckUserLogin();
   DoInviteButtonPlusIconAnimation(true);
   UIManager::instance->privacyPolicyAgreementToggleButton.SetOn(true);
+  SetPlayerSelectionPanelDataForOffline();
 }
 
 void MainMenuCanvas::WritePreferenceDefaults() {

@@ -59,6 +59,21 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   std::vector<int> friendRoomSelectionArray;
 
   // ---- Offline choices ----
+ public:
+  static void SelectDeselectOfflineTeamUpGamePlayMode(bool on);
+
+ private:
+  void BindOfflineChoices() const;
+  static void SetPlayerSelectionPanelDataForOffline();
+  static void OfflinePlayButtonForLocalGamePlay();
+  static void OfflinePlayButtonForComputerGamePlay();
+  static void DoToggleOfLocalAndComputerPlayModeForOffline(bool computer);
+  static void ChoosePlayerSizeForOffline(int seats);
+  static void ChooseColorForOffline(int colourIndex);
+  static void ChooseOfflineGamePlayMode(int mode);
+  static void ChooseTokenTypeForOfflineGamePlay(int style);
+  static void PlayButtonForOffline();
+  static void PlayButtonForTutorialGamePlay();
 
   // ---- Daily bonus ----
  public:

@@ -7,8 +7,11 @@
 #include "lobby/store/admob_manager.h"
 #include "lobby/store/game_play_insurance_manager.h"
 #include "match/online/game_play_manager.h"
+#include "offline/offline_game_play_manager.h"
+#include "offline/tutorial_game_play_manager.h"
 #include "platform/log.h"
 #include "platform/services/device.h"
+#include "platform/services/preferences.h"
 #include "server/multi_player_manager.h"
 #include "social/voice/voice_chat_controller.h"
 
@@ -60,7 +63,8 @@ void UIManager::LeaveMatch() {
 void UIManager::BackToTheMainMenu() {
   Log::Debug("BackToTheMainMenu");
   if (gamePlayParent.IsActive()) EndOnlineMatch();
-  offlineGamePlayParent.SetActive(false);
+  if (offlineGamePlayParent.IsActive()) EndOfflineMatch();
+  if (tutorialGamePlayParent.IsActive()) EndTutorial();
   AdmobManager::instance->ShowInterstitial();
   SoundManager::instance->StopLoop();
 }
@@ -72,6 +76,25 @@ void UIManager::EndOnlineMatch() {
   GamePlayManager::instance->ResetGamePlayThings();
   VoiceChatController::instance->ResetCall();
   server.ResetMultiPlayerData();
+}
+
+void UIManager::EndOfflineMatch() {
+  offlineGamePlayParent.SetActive(false);
+  OfflineGamePlayManager::instance->ResetOfflineGamePlayThings();
+  if (!CheckIsUserConnectedToInternetAndServer(false)) return;
+  MultiPlayerManager::instance->RequestCurrentScreenStatus(MultiPlayerManager::AT_HOME);
+}
+
+void UIManager::EndTutorial() {
+  tutorialGamePlayParent.SetActive(false);
+  TutorialGamePlayManager::instance->ResetTutorialGamePlayThings();
+}
+
+void UIManager::BackToTheHomeFromTutorial() {
+  Log::Into();
+  Preferences::instance->SetInt(PREFS_CHECK_PLAY_GAME_TUTORIAL, 1);
+  EndTutorial();
+  ShowLobby();
 }
 
 void UIManager::InterstitialCloseBackButtonOfflineGamePlayClose() {

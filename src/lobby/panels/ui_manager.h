@@ -53,6 +53,9 @@ class UIManager : public Manager<UIManager> {
   const Node playerSelectionPanel = PanelNamed("playerSelectionPanel");
   const Node progressPanel = PanelNamed("progressPanel");
   const Node settingPanel = PanelNamed("settingPanel");
+  const Node playerSelectionPanelForOffline = PanelNamed("playerSelectionPanelForOffline");
+  const Node classicGamePlayModeRulesInfoPanelParent = PanelNamed("classicGamePlayModeRulesInfoPanelParent");
+  const Node quickGamePlayModeRulesInfoPanelParent = PanelNamed("quickGamePlayModeRulesInfoPanelParent");
 
   // ---- Panel service ----
  public:
@@ -117,6 +120,9 @@ class UIManager : public Manager<UIManager> {
   // What the back key does on every match screen.
   void HandleBackKeyInMatch(bool mayAskToLeave = true);
   void BackToTheMainMenu();
+  void BackToTheHomeFromTutorial();
+  // Hides and resets the offline match, and tells the server that the user is at home.
+  void EndOfflineMatch();
   // Rebuilds the lobby. The ads call it once the interstitial of `BackToTheMainMenu` is out of the way.
   void InterstitialCloseBackButtonOfflineGamePlayClose();
 
@@ -127,6 +133,7 @@ class UIManager : public Manager<UIManager> {
   void QuitGame();
   void LeaveMatch();
   static void EndOnlineMatch();
+  void EndTutorial();
   void ShowLobby();
 
   const Node confirmationMessageTitleTextRef = confirmationPanel.Find("Panel_PanelImage/Text_Title");

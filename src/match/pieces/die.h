@@ -9,6 +9,8 @@ class Die {
   static constexpr float kFull = 1;
   static constexpr float kDimmed = 0.5f;
   static constexpr float kInvisible = 0;
+  // The `normalScale` of the offline match and the tutorial.
+  static constexpr float kOfflineScale = 0.2250386f;
 
   // The roll grows the picture by a fixed amount, so a die with a smaller `normalScale` seems to breathe deeper.
   Die(Node tapArea, float normalScale);

@@ -135,7 +135,7 @@ double Token::SendHome(int lastIndex) {
   const int from = currentPositionIndex == CIRCULAR_ROUND_LAST_POSITION ? kLastSharedIndex : currentPositionIndex;
   currentPositionIndex = START_POSITION;
   motion_.CancelAll();
-  motion_.Start(WalkBack(from, lastIndex));
+  walkBack_ = motion_.Start(WalkBack(from, lastIndex));
   return std::max(0, from - lastIndex + 1) * double{kWalkBackStepSeconds};
 }
 

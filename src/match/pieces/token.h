@@ -52,6 +52,7 @@ class Token {
   // The capture: the token counts as home at once; only its picture walks back, as far as `lastIndex`, and then jumps
   // into the yard. Gives the seconds until that jump.
   double SendHome(int lastIndex);
+  bool IsWalkingBack() const { return walkBack_.IsRunning(); }
 
   void DrawAlone();
   void DrawInStack(int place, int count);
@@ -65,4 +66,5 @@ class Token {
   const TokenType type_;
   Highlight highlight_;
   Tasks motion_;
+  TaskHandle walkBack_;
 };
