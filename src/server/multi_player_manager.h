@@ -15,7 +15,13 @@
 #include "server/wire/game_settings.h"
 #include "server/wire/products.h"
 
+struct DiceEvent;
+struct LobbySnapshot;
+struct MatchSnapshot;
+struct RoomSnapshot;
+struct Seating;
 struct UserData;
+enum class UserPreviousRoomStatus;
 
 enum SignInKind : int { LOGOUT, GUEST_LOGIN, FACEBOOK_LOGIN, APPLE_LOGIN, GOOGLE_LOGIN };
 
@@ -53,6 +59,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // The one way in: the handler gets the event's answer object, or its array for the few events that carry a list.
   void Subscribe(const std::string& event, Handler handler);
   void SubscribeList(const std::string& event, Handler handler);
+  // For an event that says all by its name, whatever it carries.
+  void SubscribeSignal(const std::string& event, void (MultiPlayerManager::*handler)());
   SocketConnection::Handler Receiver(const std::string& event, Handler handler, bool isList = false);
   // When the answer's "status" is false: closes the progress panel, shows its "message", and is true.
   static bool ShowIfRefused(const Json& answer);
@@ -142,6 +150,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
 
   // The room to bring back after a restart or a lost link; empty when there is none.
   static std::string StoredRoomId();
+  // Events that were on their way when the user left find this false, and are dropped.
+  bool IsInRoom() const { return isPlayWithOnlineFriend || isPlayWithCreatedRoomFriend; }
   // Null for an empty slot, and for a peer id that the room does not have.
   RoomPlayers* RoomPlayerAt(int peerId);
   std::vector<int> SeatedPeerIds() const;
@@ -171,6 +181,32 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
 
   bool isGameStartMethodAlreadyCalledFromTheServerSide = false;
 
+  // ---- Room screen ----
+ private:
+  // Takes the players, the user's own peer id and the size, and maps the peers to their seats.
+  void TakeSeating(const Seating& seating, int roomSize);
+  // Switches to the match screen, with a new board on which nobody sits yet.
+  void ShowFreshBoard(int roomSize, int colourIndex);
+  void PutPlayersOnTheBoard() const;
+  // Seats who has come, and searches for a player on every other seat.
+  void ShowWaitingRoom() const;
+  static void EndSearchFor(int peerId);
+  void MarkPlayAsStarted();
+  void TakeEntryBets();
+
+  // ---- Matchmaking ----
+ public:
+  // False when nothing could be sent.
+  bool RequestForGameJoin();
+
+ private:
+  void SubscribeMatchmakingEvents();
+  void ResponseMatchMaking(const Json& answer);
+  void ResponseCurrentRoomData(const Json& jsonData);
+  void SetNewUserInRoom(const Json& newcomers);
+  void GameStart();
+  void ResponseOfRoomCoinInfo(const Json& payload);
+
   // ---- Match requests ----
  public:
   void SendDice(int diceValue);
@@ -186,12 +222,26 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void EmitDice(const char* event, int diceValue);
   void RequestStopUserAction();
 
-  int boostsPerGame_ = 0;
-
   // ---- Match events ----
  private:
+  // The "missevent_previousroom_flag" of a request for a snapshot.
+  enum class MissedEvent { Lost, Repeated };
+
+  void SubscribeMatchEvents();
+  // Counts an event that may be applied. For any other it asks for a snapshot, and is false.
+  bool AcceptEvent(int eventId, bool fitsTheRoom, MissedEvent ifBehind);
+  // The user's own action was shown and counted when it was sent.
+  bool IsOwnRelay(const DiceEvent& action) const;
+  void CurrentTurn(const Json& payload);
+  static void ClearDiceRowOf(int peerId);
+  void ReceiveDice(const Json& payload);
+  void ReceiveMove(const Json& payload);
+  void ResponseStopUserAction();
+  void ResponseChangeStatusOfAutoMove(const Json& payload);
+  void ResponseBoostDices(const Json& answer);
+
   // The number of the last roll, move or turn change that this client applied or sent.
-  int EVENT_ID = 0;
+  int64_t EVENT_ID = 0;
 
   // ---- Leaving ----
  public:
@@ -210,20 +260,57 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void RequestForRemoveFromJoinedFriendRoom();
 
   // ---- Results ----
+ private:
+  void SubscribeResultEvents();
+  void ResponseLeaveGamePlay(const Json& payload);
+  void ResponseWinGame(const Json& payload);
+  void ResponseOfGameResult(const Json& payload);
+  void ResponseTeamGameOver(const Json& payload);
+  void EndMatch();
 
   // ---- Restore ----
  public:
   void RequestPreviousRoom();
 
  private:
+  void SubscribeRestoreEvents();
   std::vector<Json::Member> PreviousRoomRequest() const;
+  void RequestPreviousRoomBecauseOfMissEvent(MissedEvent missEventPreviousRoomFlag);
+  void ResponsePreviousRoom(const Json& answer);
+  void ForgetLostRoom(const std::string& message);
+  void AbandonPreviousRoom(UserPreviousRoomStatus screen, const Json& data);
+  void RestorePreviousRoom(UserPreviousRoomStatus screen, const Json& data);
+  void TakeRoom(const RoomSnapshot& room);
+  // Shows a fresh board unless the room's own is showing, and tells whether it did.
+  bool SetGameBoardInPreviousRoom(int tokenColorIndex);
+  void SetPreviousRoomMatchMakingOnlineData(const RoomSnapshot& room);
+  void SetPreviousRoomMatchMakingFriendData(const LobbySnapshot& lobby);
+  void SetPreviousRoomGameRecordData(const Json& rows);
 
   // The start-up has not yet led to the main menu or to a restored room.
   bool isPlayerComeFirstTime = true;
 
+  // ---- Restore match ----
+ private:
+  void SetPreviousRoomGamePlayingData(const MatchSnapshot& snapshot);
+  void EndMissedWait(bool isPrivate) const;
+  void RestoreSeats(const MatchSnapshot& snapshot);
+
   // ---- Private lobby ----
  public:
   void RequestForStartFriendRoomGamePlay();
+
+ private:
+  void TakeLobby(const LobbySnapshot& lobby);
+  // The room code, and on each seat its player or an invite button.
+  void ShowPrivateLobby();
+  void ShowLobbySlot(int slot);
+  // The owner sees the start button, everybody else the waiting text.
+  void ShowLobbyOwner(int ownerSlot) const;
+  void CheckFriendRoomGameStartButtonHaveToEnableOrDisable() const;
+  void ReseatLobbyPlayers() const;
+  // Closes the lobby, lets the bets fly and frees the match's buttons.
+  void StartFromPrivateLobby() const;
 
   // ---- Private rooms ----
 

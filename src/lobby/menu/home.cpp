@@ -19,11 +19,13 @@ MainMenuCanvas::MainMenuCanvas() {
   menu_.Find("Panel_BottomBar/Button_Invite").BindTap(OpenInviteFriendPanelFromBottomBarButton);
   BindModeChoices();
   BindOfflineChoices();
+  BindOnlineChoices();
 }
 
 void MainMenuCanvas::Start() {
   Log::Debug("MainMenuCanvasScript Start");
   WritePreferenceDefaults();
+  ChooseTokenTypeForOnlineGamePlay(Preferences::instance->GetInt(PREFS_CURRENTTOKENTYPE));
   MultiPlayerManager::instance->CheckUserLogin();
   DoInviteButtonPlusIconAnimation(true);
   UIManager::instance->privacyPolicyAgreementToggleButton.SetOn(true);
@@ -57,6 +59,13 @@ void MainMenuCanvas::HandleBackKey() {
 void MainMenuCanvas::OpenInviteFriendPanelFromBottomBarButton() {
   UIManager& ui = *UIManager::instance;
   if (ui.CheckIsUserConnectedToInternetAndServer(true)) ui.OpenPanel(ui.inviteFriendsPanelParent);
+}
+
+void MainMenuCanvas::Hide() {
+  menu_.SetActive(false);
+  DoInviteButtonPlusIconAnimation(false);
+  DoDailyBonusButtonAnimation(false);
+  LuckyDiceManager::instance->DoLuckyDiceButtonAnimation(false);
 }
 
 void MainMenuCanvas::DoInviteButtonPlusIconAnimation(bool play) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "lobby/menu/bet_stepper.h"
 #include "lobby/menu/choices.h"
 #include "platform/engine/manager.h"
 #include "server/room_codes.h"
@@ -16,6 +17,8 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   MainMenuCanvas();
 
   void DoInviteButtonPlusIconAnimation(bool play);
+  // Makes way for a match screen, and stops the menu's animations.
+  void Hide();
 
   // A new guest account is being made, so the profile editor follows the sign-in.
   bool isShowEditProfilePanelAtFirstTimeGuestUserLogin = false;
@@ -53,6 +56,34 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   std::vector<ChoiceGroup> modeChoices_;
 
   // ---- Online choices ----
+ public:
+  // The first step of every online play button: true when a room is stored, which the server is then asked for.
+  // Unless a match still runs in it, that room is given up and `playButton` runs again.
+  bool AskForStoredRoom(Action playButton);
+  // Empty when the request for the room came from no play button.
+  Action TakePlayButtonThatAsked();
+
+ private:
+  void BindOnlineChoices();
+  void OnlinePlayButton();
+  // False when there is no entry bet to offer.
+  bool SetPlayerSelectionPanelData();
+  void ChoosePlayerSize(int size);
+  void ChooseColor(int colourIndex) const;
+  void SelectRoom(int step);
+  void ChooseTokenTypeForOnlineGamePlay(int style) const;
+  void ShowOnlineTokenType() const;
+  void PlayButton() const;
+
+  const Node onlinePanel_ = Node::Root().Find("Panels/playerSelectionPanel");
+  const Node onlineChoices_ = onlinePanel_.Find("Panel_PlayerSelectionFullScreen/Panel_PlayerSelectionContent");
+  const ChoiceGroup onlineSizes_{onlineChoices_, {"Button_2Player", "Button_4Player"}};
+  const ChoiceGroup onlineStyles_ = ChoiceGroup::OfTokenStyles(onlineChoices_.Find("Panel_SelectTokenType"));
+  const ColourChoice colorSelectionPanelForOnline{onlineChoices_.Find("Panel_SelectColor")};
+  BetStepper onlineBets_{onlinePanel_,
+                         onlineChoices_.Find("Panel_SelectRoom"),
+                         {"", "MainMenuCanvas", "SelectRoom", "roomSelectionArray", "326", "337"}};
+  Action playButtonThatAsked_;
 
   // ---- Private tables ----
  public:

@@ -29,7 +29,7 @@ Node TeamUpToggle() { return Control("Panel_TeamUpModeToggleParent/Toggle_TeamUp
 void EnterScreen(const Node& screen) {
   UIManager& ui = *UIManager::instance;
   ui.CloseAllActivePanels();
-  ui.mainMenuCanvasParent.SetActive(false);
+  MainMenuCanvas::instance->Hide();
   screen.SetActive(true);
 }
 

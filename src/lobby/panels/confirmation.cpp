@@ -63,8 +63,7 @@ void UIManager::LeaveMatch() {
 void UIManager::BackToTheMainMenu() {
   Log::Debug("BackToTheMainMenu");
   if (gamePlayParent.IsActive()) EndOnlineMatch();
-  if (offlineGamePlayParent.IsActive()) EndOfflineMatch();
-  if (tutorialGamePlayParent.IsActive()) EndTutorial();
+  EndPlayOnThisDevice();
   AdmobManager::instance->ShowInterstitial();
   SoundManager::instance->StopLoop();
 }
@@ -76,6 +75,11 @@ void UIManager::EndOnlineMatch() {
   GamePlayManager::instance->ResetGamePlayThings();
   VoiceChatController::instance->ResetCall();
   server.ResetMultiPlayerData();
+}
+
+void UIManager::EndPlayOnThisDevice() {
+  if (offlineGamePlayParent.IsActive()) EndOfflineMatch();
+  if (tutorialGamePlayParent.IsActive()) EndTutorial();
 }
 
 void UIManager::EndOfflineMatch() {

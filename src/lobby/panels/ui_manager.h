@@ -120,6 +120,8 @@ class UIManager : public Manager<UIManager> {
   // What the back key does on every match screen.
   void HandleBackKeyInMatch(bool mayAskToLeave = true);
   void BackToTheMainMenu();
+  // Ends the offline match or the tutorial, if one is showing.
+  void EndPlayOnThisDevice();
   void BackToTheHomeFromTutorial();
   // Hides and resets the offline match, and tells the server that the user is at home.
   void EndOfflineMatch();

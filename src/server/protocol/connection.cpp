@@ -61,6 +61,10 @@ void MultiPlayerManager::SubscribeGameEvents() {
   SubscribeAccountEvents();
   SubscribeGameSettingEvents();
   SubscribeStoreEvents();
+  SubscribeMatchmakingEvents();
+  SubscribeMatchEvents();
+  SubscribeResultEvents();
+  SubscribeRestoreEvents();
   SubscribeBonusEvents();
   SubscribeFriendEvents();
 }
@@ -126,6 +130,13 @@ void MultiPlayerManager::Subscribe(const std::string& event, Handler handler) {
 
 void MultiPlayerManager::SubscribeList(const std::string& event, Handler handler) {
   socketManagerRef->On(event, Receiver(event, handler, /*isList=*/true));
+}
+
+void MultiPlayerManager::SubscribeSignal(const std::string& event, void (MultiPlayerManager::*handler)()) {
+  socketManagerRef->On(event, [this, event, handler](const Json& payload) {
+    Log::Debug("Received ", event, ' ', WithoutSecrets(payload).Dump());
+    (this->*handler)();
+  });
 }
 
 SocketConnection::Handler MultiPlayerManager::Receiver(const std::string& event, Handler handler, bool isList) {

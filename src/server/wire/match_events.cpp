@@ -2,14 +2,6 @@
 
 #include "server/wire/ranges.h"
 
-namespace {
-
-constexpr int kYard = -1;
-
-bool IsAmong(int peerId, int playerCount) { return peerId >= 0 && peerId < playerCount; }
-
-}  // namespace
-
 AutoPlayStatus::AutoPlayStatus(const Json& status)
     : peerId(status["peer_id"].Int()), isAutomatic(status["is_automove"].Bool()) {}
 
@@ -24,7 +16,7 @@ TurnEvent::TurnEvent(const Json& event)
 
 // The previous peer counts only when its dice row is to be emptied.
 bool TurnEvent::Fits(int playerCount) const {
-  return IsAmong(peerId, playerCount) && (!resetsDiceRows || IsAmong(previousPeerId, playerCount));
+  return IsPeerId(peerId, playerCount) && (!resetsDiceRows || IsPeerId(previousPeerId, playerCount));
 }
 
 DiceEvent::DiceEvent(const Json& event)
@@ -33,7 +25,7 @@ DiceEvent::DiceEvent(const Json& event)
       diceValue(event["dice_value"].Int()),
       isAutoSend(event["is_auto_send"].Bool()) {}
 
-bool DiceEvent::Fits(int playerCount) const { return IsAmong(peerId, playerCount) && IsDieValue(diceValue); }
+bool DiceEvent::Fits(int playerCount) const { return IsPeerId(peerId, playerCount) && IsDieValue(diceValue); }
 
 MoveEvent::MoveEvent(const Json& event)
     : DiceEvent(event),
@@ -42,6 +34,6 @@ MoveEvent::MoveEvent(const Json& event)
       target(event["token_local_position"].Int()) {}
 
 bool MoveEvent::Fits(int playerCount) const {
-  return DiceEvent::Fits(playerCount) && IsAmong(ownerPeerId, playerCount) && IsTokenId(tokenId) &&
-         IsPathIndex(target) && target != kYard;
+  return DiceEvent::Fits(playerCount) && IsPeerId(ownerPeerId, playerCount) && IsTokenId(tokenId) &&
+         rules::IsPathIndex(target) && target != START_POSITION;
 }

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kPaidRanks = 3;
-constexpr int kBoostKinds = 5;
+constexpr int kFewestPlayers = 2;
 
 // The number under `key` if it lies from 0 to `highest`.
 std::optional<int> ReadUpTo(const Json& record, std::string_view key, int highest) {
@@ -28,7 +28,7 @@ void Seat(Seating& seating, int peerId, const Json& player, const std::string& u
   seating.players[peerId] = ReadRoomPlayer(player, reader);
   if (seating.players[peerId]->userID != userId) return;
   seating.ownPeerId = peerId;
-  seating.ownColour = ReadUpTo(player, "user_token_color", kMostPlayers - 1).value_or(0);
+  seating.ownColour = ReadUpTo(player, "user_token_color", kSeats - 1).value_or(0);
 }
 
 bool IsSeated(const Seating& seating, const Json& player) {
@@ -82,7 +82,7 @@ Seating ReadSeatingInOrder(const Json& userdata, const std::string& userId, std:
 
 Seating ReadSeatingBySlot(const Json& userdata, const std::string& userId, std::string_view reader) {
   Seating seating;
-  seating.players.resize(kMostPlayers);
+  seating.players.resize(kSeats);
   for (const Json& player : userdata.Items()) {
     if (player.Members().empty() || IsSeated(seating, player)) continue;
     if (const auto slot = ReadSlot(player)) Seat(seating, *slot, player, userId, reader);
@@ -90,13 +90,13 @@ Seating ReadSeatingBySlot(const Json& userdata, const std::string& userId, std::
   return seating;
 }
 
-std::optional<int> ReadSlot(const Json& record) { return ReadUpTo(record, "index_id", kMostPlayers - 1); }
+std::optional<int> ReadSlot(const Json& record) { return ReadUpTo(record, "index_id", kSeats - 1); }
 
 int ReadRoomSize(const Json& room, const Seating& seating) {
   const int size = room["room_size"].Int();
-  if (size >= kFewestPlayers && size <= kMostPlayers && size >= std::ssize(seating.players)) return size;
+  if (size >= kFewestPlayers && size <= kSeats && size >= std::ssize(seating.players)) return size;
   Log::Error("\"room_size\" is out of range: ", size);
-  return kMostPlayers;
+  return kSeats;
 }
 
 OnlineGamePlayMode ReadGameMode(const Json& room) {
@@ -119,7 +119,7 @@ RoomInfo ReadRoomInfo(const Json& info) {
   }
   for (const Json& boost : info["booster_list"].Items()) {
     const auto kind = ReadUpTo(boost, "booster_id", kBoostKinds - 1);
-    if (kind) read.boostPrices.push_back({*kind, boost["booster_val"].Int()});
+    if (kind) read.boostPrices.push_back({static_cast<PowerUpDiceNameEnum>(*kind), boost["booster_val"].Int()});
   }
   return read;
 }

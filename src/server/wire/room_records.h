@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/rules.h"
 #include "platform/json.h"
 #include "server/room_players.h"
 
@@ -18,8 +19,8 @@ struct Seating {
 
 struct RoomInfo {
   struct BoostPrice {
-    int kind = 0;
-    int diamonds = 0;
+    PowerUpDiceNameEnum kind;
+    int diamonds;
   };
 
   int entryBet = 0;

@@ -17,7 +17,7 @@ std::vector<MatchSnapshot::Token> ReadTokens(const Json& tokendata, int playerCo
     const std::vector<Json> indexes = peers[peerId].Items();
     for (int tokenId = 0; tokenId < std::ssize(indexes); ++tokenId) {
       const int pathIndex = indexes[tokenId].Int();
-      if (peerId < playerCount && IsTokenId(tokenId) && IsPathIndex(pathIndex)) {
+      if (IsPeerId(peerId, playerCount) && IsTokenId(tokenId) && rules::IsPathIndex(pathIndex)) {
         tokens.push_back({peerId, tokenId, pathIndex});
       } else {
         Log::Error("Token ", tokenId, " of peer ", peerId, " at ", pathIndex, " is out of range");
@@ -38,7 +38,7 @@ std::vector<int> ReadDiceRow(const Json& values) {
 
 std::optional<int> ReadPeerOnTurn(const Json& data, int playerCount) {
   const int peerId = data["current_turn_peerid"].Int();
-  if (peerId >= 0 && peerId < playerCount) return peerId;
+  if (IsPeerId(peerId, playerCount)) return peerId;
   Log::Error("The peer on turn is out of range: ", peerId);
   return std::nullopt;
 }

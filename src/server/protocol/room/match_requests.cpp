@@ -1,5 +1,5 @@
 // MultiPlayerManager: what the user does in a match, on its way to the server.
-#include "platform/log.h"
+#include "match/online/boost_dice_manager.h"
 #include "platform/services/preferences.h"
 #include "server/multi_player_manager.h"
 
@@ -52,5 +52,5 @@ void MultiPlayerManager::RequestBoostDices(int boostedDiceId, int boostedDiceDia
         {"peer_id", PEER_ID},
         {"booster_id", boostedDiceId},
         {"booster_val", boostedDiceDiamondsValue},
-        {"booster_pergame", boostsPerGame_}});
+        {"booster_pergame", BoostDiceManager::instance->totalPowerUpDiceAllowToBoostPerGame}});
 }

@@ -1,0 +1,131 @@
+// Leaving a room, finishing, and the results.
+#include "lobby/team_up/team_up_mode_manager.h"
+#include "support/room_test.h"
+
+namespace {
+
+class RoomEndTest : public RoomTest {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  void PushFinishers(const std::vector<Json>& finishers) {
+    server.Push("win_game", {{"status", true}, {"winner_list", Json::Array(finishers)}});
+  }
+
+  void Leave() {
+    server.requests.clear();
+    Tap("Button_Back");
+    Tap("Button_Yes");
+    Settle();
+  }
+};
+
+TEST_F(RoomEndTest, LeavingSendsTheOneRequestThatFitsTheRoom) {
+  const Action waiting = [this] { JoinRoom(4, 1); };
+  const Action playing = [this] { StartMatch(4); };
+  const Action inLobby = [this] {
+    JoinRoom(4, 1);
+    MultiPlayerManager::instance->isPlayWithOnlineFriend = false;
+    PushSnapshot(2, {{"_id", kRoomId}, {"room_code", "123456"}, {"userdata", Players(1)}});
+  };
+  const Action watching = [this] {
+    StartMatch(4);
+    PushFinishers({Result(0, 250)});
+    Back();
+  };
+  const std::vector<std::tuple<Action, bool, const char*>> cases = {
+      {waiting, false, "leave_request_join"}, {waiting, true, "reqTeamLeaveRoom"},
+      {inLobby, false, "friend_remove_join"}, {inLobby, true, "reqLeaveTeamFriendRoom"},
+      {playing, false, "request_leave_game"}, {playing, true, "reqTeamLeaveRoom"},
+      {watching, true, "request_win_leave"},
+  };
+  for (const auto& [enter, teamUp, request] : cases) {
+    enter();
+    TeamUpModeManager::SetTeamUpModeInOnlineGamePlay(teamUp);
+    Leave();
+    EXPECT_THAT(server.Events(), ElementsAre(request));
+    EXPECT_EQ(server.Last(request)["room_id"].Text(), kRoomId) << request;
+    EXPECT_EQ(MultiPlayerManager::StoredRoomId(), "") << request;
+    EXPECT_FALSE(audio->looping) << request;
+  }
+}
+
+TEST_F(RoomEndTest, WhatWasOnItsWayWhenTheUserLeftIsDropped) {
+  StartMatch(2);
+  Leave();
+  server.requests.clear();
+
+  PushTurn(1);
+  PushMove(1, 0, 0, 6);
+  server.Push("game_start");
+  server.Push("stop_user_action");
+  PushSnapshot(0, MatchData(2));
+  server.Push("game_result", {{"status", true}, {"game_result_list", Json::Array({Result(1, 175), Result(0, 0)})}});
+  Settle();
+  EXPECT_TRUE(CanTap("Button_PlayOnline"));
+  EXPECT_THAT(server.requests, IsEmpty());
+  EXPECT_EQ(MultiPlayerManager::instance->myData.userCoin, "2400");
+}
+
+TEST_F(RoomEndTest, OthersLeaveAndFinishOnTheBoardAndOnlyTheUsersFinishOpensAPanel) {
+  StartMatch(4);
+  server.Push("response_leave_game", {{"peer_id", 3}});
+  server.Push("win_game", {{"status", false}, {"winner_list", Json::Array({Result(0, 250)})}});
+  PushFinishers({Result(1, 250)});
+  EXPECT_EQ(Text("Profile3/Image_ProfileBack/Image_LeftOrWin/Text_LeftOrWin"), "Left");
+  EXPECT_EQ(Text("Profile1/Image_ProfileBack/Image_LeftOrWin/Text_LeftOrWin"), "Win");
+  EXPECT_EQ(TopPanel(), "");
+
+  PushFinishers({});
+  PushFinishers({Result(9, 0)});
+  server.Push("response_leave_game", {{"peer_id", -1}});
+  EXPECT_EQ(errors.size(), 3);
+
+  PushFinishers({Result(1, 250), Result(0, 1200)});
+  EXPECT_EQ(Text("Panel_TwoPlayerInfoWinPanel/Panel_FirstPlayerWinInfo/Text_PlayerName"), "Player 1");
+  EXPECT_EQ(Text("Panel_TwoPlayerInfoWinPanel/Panel_SecondPlayerWinInfo/Text_CoinAmount"), "1,200");
+  EXPECT_FALSE(MultiPlayerManager::instance->isUserIsWinAtFirstRank);
+
+  // The user goes on watching, whatever a snapshot says of automatic play and boosts.
+  Back();
+  PushSnapshot(0, MatchData(4, {{"is_automove", true}, {"current_turn_peerid", 2}}));
+  EXPECT_FALSE(CanTap("Button_AutoMove"));
+  EXPECT_FALSE(CanTap("Button_BoostDice"));
+}
+
+TEST_F(RoomEndTest, TheResultsEndTheRoomAndTheNextMatchStartsAfresh) {
+  StartMatch(2);
+  PushTurn(1);
+  PushMove(1, 0, 0, 6);
+  const Json results = {{"status", true}, {"game_result_list", Json::Array({Result(0, 175), Result(1, 0)})}};
+  server.Push("game_result", With(results, {{"status", false}}));
+  EXPECT_EQ(TopPanel(), "");
+
+  server.Push("game_result", results);
+  EXPECT_EQ(Text("Panel_GameOverPanel/Panel_FirstPlayerWinInfo/Text_PlayerName"), "Mira Sol");
+  EXPECT_TRUE(MultiPlayerManager::instance->isUserIsWinAtFirstRank);
+  EXPECT_EQ(MultiPlayerManager::StoredRoomId(), "");
+  Back();
+  Settle();
+  EXPECT_THAT(server.requests, IsEmpty());
+
+  StartMatch(4);
+  PushTurn(0);
+  EXPECT_EQ(TokensAt(2), "[-1,-1,-1,-1]");
+  EXPECT_TRUE(CanTap("DiceHandller"));
+}
+
+TEST_F(RoomEndTest, TeamResultsGroupThePlayersByTeam) {
+  StartMatch(4);
+  TeamUpModeManager::SetTeamUpModeInOnlineGamePlay(true);
+  std::vector<Json> players;
+  for (const int peer : {0, 1, 2, 3}) players.push_back(With(Result(peer, 0), {{"team_id", peer % 2 ? "B" : "A"}}));
+  server.Push("resTeamGameOver",
+              {{"status", true}, {"data", {{"winner_teamid", "B"}, {"userdata", Json::Array(players)}}}});
+
+  EXPECT_EQ(Text("Panel_WinnerTeam/Panel_SecondPlayerWinInfo/Text_PlayerName"), "Player 3");
+  EXPECT_EQ(Text("Panel_OtherTeam/Panel_FirstPlayerWinInfo/Text_PlayerName"), "Mira Sol");
+  EXPECT_FALSE(TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay());
+}
+
+}  // namespace
