@@ -96,9 +96,9 @@ class GamePlayManager : public Manager<GamePlayManager> {
   using Move = TokenMoveCoroutineStorageQueue;
 
   void AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(const Move& move);
-  Routine RunMoveQueue();
+  Routine MakeTokenMove();
   Token* TokenToMove(const Move& move);
-  void SpendValue(Token& token, int value);
+  void DeletePerticularDiceValueFromMovablePosibilitiesDicesList(Token& token, int value);
   // Whether the landing earns another roll: it captured, or reached the final square.
   bool LandToken(Token& token, int target);
   void KillToken(Token& tokenToKill, PlayerManager& capturer);

@@ -1,4 +1,5 @@
 // GamePlayManager: a seat that leaves or finishes, and the reset of the whole match screen.
+#include "lobby/sound_manager.h"
 #include "match/online/boost_dice_manager.h"
 #include "match/online/game_play_manager.h"
 #include "server/multi_player_manager.h"
@@ -29,7 +30,7 @@ void GamePlayManager::ResetGamePlayThings() {
   history_ = {};
   myCurrentStatus = PlayerStatus::PLAYING;
   for (PlayerManager& seat : allPlayers) {
-    StopDoMatchMakingAnimationCoroutine(seat);
+    if (seat.StopAvatarCycle()) SoundManager::instance->StopLoop();
     seat.ResetPlayerThings();
   }
   StopTurnSigns();

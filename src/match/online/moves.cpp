@@ -14,11 +14,11 @@ void GamePlayManager::ReceiveTokenMoveDataAndMakeMove(int peerId, int tokenId, i
 
 void GamePlayManager::AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(const Move& move) {
   tokenMoveCoroutineStorageQueueList.push_back(move);
-  if (tokenMoveCoroutineStorageQueueList.size() == 1) currentMovingTokenCoroutineRef.Start(RunMoveQueue());
+  if (tokenMoveCoroutineStorageQueueList.size() == 1) currentMovingTokenCoroutineRef.Start(MakeTokenMove());
 }
 
 // Of moves that have piled up only the last is walked, so the board never lags by more than one.
-Routine GamePlayManager::RunMoveQueue() {
+Routine GamePlayManager::MakeTokenMove() {
   std::deque<Move>& queue = tokenMoveCoroutineStorageQueueList;
   Move move = {};
   bool earnedRoll = false;
@@ -26,7 +26,7 @@ Routine GamePlayManager::RunMoveQueue() {
     move = queue.front();
     earnedRoll = false;
     if (Token* token = TokenToMove(move)) {
-      SpendValue(*token, move.stepToMoveToken);
+      DeletePerticularDiceValueFromMovablePosibilitiesDicesList(*token, move.stepToMoveToken);
       const int from = token->Depart(move.tokenToReachPositionIndex);
       if (queue.size() == 1) co_await token->Walk(from, move.stepToMoveToken);
       earnedRoll = LandToken(*token, move.tokenToReachPositionIndex);
@@ -50,7 +50,7 @@ Token* GamePlayManager::TokenToMove(const Move& move) {
   return token;
 }
 
-void GamePlayManager::SpendValue(Token& token, int value) {
+void GamePlayManager::DeletePerticularDiceValueFromMovablePosibilitiesDicesList(Token& token, int value) {
   PlayerManager* onTurn = PlayerOfPeer(MultiPlayerManager::instance->CURRENT_TURN_PEERID);
   if (!onTurn) return;
   onTurn->DeletePerticularDiceFromRowAndDiceStorageList(value);

@@ -43,13 +43,10 @@ void TimerManager::OnRingEmpty(int playerId) {
 }
 
 void TimerManager::OnApplicationPause(bool paused) {
-  if (isTimeOut) return;
-  if (paused) {
-    lastMinimize = Clock::instance->UnixMilliseconds();
-  } else {
-    GoToMaximize();
-  }
+  if (!isTimeOut) paused ? GoToMinimize() : GoToMaximize();
 }
+
+void TimerManager::GoToMinimize() { lastMinimize = Clock::instance->UnixMilliseconds(); }
 
 void TimerManager::GoToMaximize() {
   const double minimizedSeconds = static_cast<double>(Clock::instance->UnixMilliseconds() - lastMinimize) / 1000;

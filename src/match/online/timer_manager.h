@@ -15,6 +15,7 @@ class TimerManager : public Manager<TimerManager> {
 
  private:
   void OnApplicationPause(bool paused) override;
+  void GoToMinimize();
   void GoToMaximize();
   void OnRingEmpty(int playerId);
 

@@ -70,21 +70,21 @@ void BoostPicker::OpenPowerUpDicePanel() const {
 }
 
 void BoostPicker::SelectPowerUpDiceArrayFromPanel(PowerUpDiceNameEnum kind) {
-  if (selected_ == kind) return DeselectPowerUpDice();
+  if (indexNumberOfArrayToChoosePowerUpsArray == kind) return DeselectPowerUpDice();
   if (!CanPay(PriceOf(kind))) return;
-  Select(kind);
+  SelectPowerUpDice(kind);
   UIManager::instance->CloseCurrentActivePanel();
 }
 
-void BoostPicker::Select(std::optional<PowerUpDiceNameEnum> kind) {
-  selected_ = kind;
+void BoostPicker::SelectPowerUpDice(std::optional<PowerUpDiceNameEnum> kind) {
+  indexNumberOfArrayToChoosePowerUpsArray = kind;
   for (int each = 0; each < kBoostKinds; ++each) KindButton(each).Find("Image_DiceOnSprite").SetActive(kind == each);
   powerUpDiceButton.SetFlag("selected", kind.has_value());
   powerUpDiceNameTextRef.SetText(kind ? kKindNames.at(*kind) : "");
 }
 
 int BoostPicker::RollSelectedKind(bool withoutSix) {
-  const std::span<const int> values = rules::BoostValues(selected_.value(), withoutSix);
+  const std::span<const int> values = rules::BoostValues(indexNumberOfArrayToChoosePowerUpsArray.value(), withoutSix);
   animationObjectOfBoostDice.Find("Text_PowerUpDiceName").SetText(powerUpDiceNameTextRef.Text());
   DoPowerUpDiceAnimation(true);
   ResetPowerUpDiceThings();

@@ -22,8 +22,8 @@ class BoostPicker {
   void SetBoostsLeft(int count);
   int BoostsLeft() const { return remainPowerUpDicesCounter; }
 
-  std::optional<PowerUpDiceNameEnum> SelectedKind() const { return selected_; }
-  void DeselectPowerUpDice() { Select(std::nullopt); }
+  std::optional<PowerUpDiceNameEnum> SelectedKind() const { return indexNumberOfArrayToChoosePowerUpsArray; }
+  void DeselectPowerUpDice() { SelectPowerUpDice(std::nullopt); }
 
   // The state before a match: nothing selected, the whole allowance left, and the button taking no taps.
   void ResetBoosts();
@@ -35,7 +35,7 @@ class BoostPicker {
  private:
   void OpenPowerUpDicePanel() const;
   void SelectPowerUpDiceArrayFromPanel(PowerUpDiceNameEnum kind);
-  void Select(std::optional<PowerUpDiceNameEnum> kind);
+  void SelectPowerUpDice(std::optional<PowerUpDiceNameEnum> kind);
   void ResetPowerUpDiceThings();
   void DoPowerUpDiceAnimation(bool flag);
   Routine FlyBadge();
@@ -48,6 +48,6 @@ class BoostPicker {
   const Node animationObjectOfBoostDice = boardParent_.Find("Image_BoostBadge");
   std::array<int64_t, kBoostKinds> powerUpDiceValueArray = {};
   int remainPowerUpDicesCounter = 0;
-  std::optional<PowerUpDiceNameEnum> selected_;
+  std::optional<PowerUpDiceNameEnum> indexNumberOfArrayToChoosePowerUpsArray;
   Tasks flight_;
 };
