@@ -268,6 +268,15 @@ TEST_F(OnlineMatch, ACapturedTokenThatIsPlayedOnItsWayHomeEndsWhereItsIndexSays)
   EXPECT_TRUE(AllAtRest());
 }
 
+TEST_F(OnlineMatch, ARollThatEndsAfterItsTurnLeavesNoValueBehind) {
+  Enter();
+  for (const int peer : {1, 2}) Match().ReceiveDiceDataAndDoAnimation(4, peer);
+  At(1).ResetMyDiceStorageList();
+  Wait(kRollSeconds);
+  EXPECT_THAT(At(1).diceRow.Values(), IsEmpty());
+  EXPECT_THAT(At(2).diceRow.Values(), ElementsAre(4));
+}
+
 TEST_F(OnlineMatch, ATimeOutTakesBackEverythingThatWasOffered) {
   Enter();
   Place(0, {10, 10});

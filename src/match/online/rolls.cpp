@@ -43,8 +43,10 @@ void GamePlayManager::ReceiveDiceDataAndDoAnimation(int diceValue, int peerId) {
 
 Routine GamePlayManager::PlayDiceAnimation(PlayerManager* roller, int diceValueParam, bool isUserTapped) {
   const bool playedForUser = roller->IsUser() && myCurrentStatus == PlayerStatus::AUTO_PLAYING;
+  const int rowNumber = roller->diceRow.TimesCleared();
   co_await roller->die.Roll(diceValueParam, !playedForUser);
-  if (roller->IsOut()) co_return;
+  // When events come in a burst, the turn that the value belongs to may be over by now.
+  if (roller->diceRow.TimesCleared() != rowNumber) co_return;
   // A quick server gives the next roll before this one has been shown.
   if (roller->die.diceHandller.IsInteractable()) roller->die.SetAlpha(Die::kFull);
   roller->GenerateDiceImageForShowInRowPanel(diceValueParam);

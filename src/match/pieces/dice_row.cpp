@@ -21,5 +21,6 @@ void DiceRow::Spend(int value) {
 
 void DiceRow::Clear() {
   diceStorageList.clear();
+  ++timesCleared_;
   showDiceInRowParentPanelRef.DestroyClones();
 }

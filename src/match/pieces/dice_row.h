@@ -18,10 +18,12 @@ class DiceRow {
   // Removes the value once, if it is there.
   void Spend(int value);
   void Clear();
+  int TimesCleared() const { return timesCleared_; }
 
  private:
   const Node showDiceInRowParentPanelRef;
   const Node showDiceInRowContentImageRef = showDiceInRowParentPanelRef.Find("Image_Dice");
   const bool newestFirst_;
   std::vector<int> diceStorageList;
+  int timesCleared_ = 0;
 };
