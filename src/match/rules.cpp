@@ -12,17 +12,17 @@ int NextIndex(int index, bool homeLocked) {
 
 }  // namespace
 
-int SquareOf(int seat, int index) {
+int GetGlobalPosition(int seat, int index) {
   if (index == START_POSITION) return kNoSquare;
-  if (index == CIRCULAR_ROUND_LAST_POSITION) return (SquareOf(seat, kLastSharedIndex) + 1) % kSharedSquares;
+  if (index == CIRCULAR_ROUND_LAST_POSITION) return (GetGlobalPosition(seat, kLastSharedIndex) + 1) % kSharedSquares;
   return GlobalStorage::tokensGlobalPosition.at(seat).at(index);
 }
 
-bool IsSafe(int square) { return std::ranges::count(GlobalStorage::safePositionList, square) > 0; }
+bool CheckIsTokenAtSafePosition(int square) { return std::ranges::count(GlobalStorage::safePositionList, square) > 0; }
 
 Vec2 PointOf(int seat, int token, int index) {
   if (index == START_POSITION) return GlobalStorage::playerInitialPositions.at(seat).at(token);
-  if (index == CIRCULAR_ROUND_LAST_POSITION) return GlobalStorage::globalPositions.at(SquareOf(seat, index));
+  if (index == CIRCULAR_ROUND_LAST_POSITION) return GlobalStorage::globalPositions.at(GetGlobalPosition(seat, index));
   return GlobalStorage::playersPathPositions.at(seat).at(index);
 }
 
@@ -41,7 +41,7 @@ std::vector<int> Steps(int index, int value, bool homeLocked) {
 int Target(int index, int value, bool homeLocked) { return Steps(index, value, homeLocked).back(); }
 
 bool IsCaptured(int seat, int mover, int square, bool teamUp) {
-  return seat != mover && !IsSafe(square) && !(teamUp && PartnerOf(seat) == mover);
+  return seat != mover && !CheckIsTokenAtSafePosition(square) && !(teamUp && PartnerOf(seat) == mover);
 }
 
 float StackScale(int count) {

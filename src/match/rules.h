@@ -25,8 +25,8 @@ constexpr int kNoSquare = -1;
 
 constexpr bool IsPathIndex(int index) { return index >= CIRCULAR_ROUND_LAST_POSITION && index <= FINAL_POSITION; }
 // The number by which tokens of all seats meet; `kNoSquare` in the yard.
-int SquareOf(int seat, int index);
-bool IsSafe(int square);
+int GetGlobalPosition(int seat, int index);
+bool CheckIsTokenAtSafePosition(int square);
 Vec2 PointOf(int seat, int token, int index);
 
 // ---- Moves ----

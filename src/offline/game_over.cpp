@@ -6,7 +6,7 @@
 
 // In quick mode one token home is as good as all four.
 bool OfflineGamePlayManager::CheckIsAllTokenAtFinalPosition(const Seat& seat) const {
-  return offlineGamePlayMode == QUICK_MODE || seat.AreAllTokensFinished();
+  return offlineGamePlayMode == QUICK_MODE || seat.CheckIsAllTokenAtFinalPosition();
 }
 
 void OfflineGamePlayManager::FinishSeatOnTurn() {

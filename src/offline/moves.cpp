@@ -30,7 +30,8 @@ void OfflineGamePlayManager::CheckMovableToken() {
 void OfflineGamePlayManager::TappTokenByUser(Token& token) {
   const std::vector<int> values = token.DistinctValues();
   if (values.size() == 1) return TokenTapped(token, values.front());
-  valuePicker_.Open(token, [this, &token](int value) { TokenTapped(token, value); });
+  valuePicker_.GenerateTokenMovablePosibilitiesButtonsPanel(token,
+                                                            [this, &token](int value) { TokenTapped(token, value); });
 }
 
 void OfflineGamePlayManager::LetComputerChoose(const std::vector<Token*>& movable) {
@@ -58,7 +59,7 @@ Routine OfflineGamePlayManager::MakeTokenMove(Token* token, int diceValue) {
   co_await token->Walk(from, diceValue);
   token->Land();
 
-  const std::vector<Token*> captured = board_.LayOutSquare(token->Square(), token->myPlayer.playerId);
+  const std::vector<Token*> captured = board_.CheckTokenOnSameSquare(token->Square(), token->myPlayer.playerId);
   if (!captured.empty()) {
     co_await KillTokens(captured);
   } else if (token->currentPositionIndex == FINAL_POSITION) {

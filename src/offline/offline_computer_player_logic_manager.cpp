@@ -19,11 +19,11 @@ auto OfflineComputerPlayerLogicManager::CheckComputerTokenMovePosibilities(
   using Preference = std::function<bool(int from, int target)>;
   const Preference leavesTheYard = [](int from, int) { return from == START_POSITION; };
   const Preference captures = [&](int, int to) {
-    return std::ranges::count(otherSquares, rules::SquareOf(seat, to)) > 0;
+    return std::ranges::count(otherSquares, rules::GetGlobalPosition(seat, to)) > 0;
   };
   const Preference finishes = [](int, int to) { return to == FINAL_POSITION; };
   // The safe squares repeat with each arm of the cross, so they are at the same path indexes for every seat.
-  const Preference reachesSafety = [](int, int to) { return rules::IsSafe(to); };
+  const Preference reachesSafety = [](int, int to) { return rules::CheckIsTokenAtSafePosition(to); };
   const Preference headsHome = [](int from, int to) { return from >= kNearHome && to > kLastSharedIndex; };
 
   for (const Preference& prefers : {leavesTheYard, captures, finishes, reachesSafety, headsHome}) {

@@ -26,17 +26,17 @@ TEST(Rules, PathIndexesMeetOnNumberedSquares) {
   };
   for (const auto& [seat, index, square, point] : cases) {
     SCOPED_TRACE(testing::Message() << "seat " << seat << ", index " << index);
-    EXPECT_EQ(rules::SquareOf(seat, index), square);
+    EXPECT_EQ(rules::GetGlobalPosition(seat, index), square);
     EXPECT_LT(Distance(rules::PointOf(seat, 1, index), point), 1e-4);
   }
 }
 
 TEST(Rules, EveryPathGoesFromNeighbourToNeighbourAndNeverCrossesItself) {
   for (int seat = 0; seat < kSeats; ++seat) {
-    std::set<int> squares = {rules::SquareOf(seat, 0)};
+    std::set<int> squares = {rules::GetGlobalPosition(seat, 0)};
     for (int index = 1; index <= FINAL_POSITION; ++index) {
       EXPECT_LT(Distance(rules::PointOf(seat, 0, index - 1), rules::PointOf(seat, 0, index)), 0.5) << index;
-      EXPECT_TRUE(squares.insert(rules::SquareOf(seat, index)).second);
+      EXPECT_TRUE(squares.insert(rules::GetGlobalPosition(seat, index)).second);
     }
   }
 }

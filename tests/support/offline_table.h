@@ -40,7 +40,7 @@ class OfflineTable : public Fixture {
 
   static void Place(int seat, Indexes indexes) {
     for (Token& token : Player(seat).myTokens) token.PlaceAt(indexes.at(token.myId));
-    for (const Token& token : Player(seat).myTokens) Player(seat).board.LayOutSquare(token.Square(), seat);
+    for (const Token& token : Player(seat).myTokens) Player(seat).board.CheckTokenOnSameSquare(token.Square(), seat);
   }
 
   // Runs until a person may roll or the match is over.

@@ -62,7 +62,8 @@ void GamePlayManager::DeletePerticularDiceValueFromMovablePosibilitiesDicesList(
 bool GamePlayManager::LandToken(Token& token, int target) {
   PlayerManager& owner = GetPlayer(token.myPlayer.playerId);
   token.Land();
-  const std::vector<Token*> captured = board.LayOutSquare(rules::SquareOf(owner.playerId, target), owner.playerId);
+  const std::vector<Token*> captured =
+      board.CheckTokenOnSameSquare(rules::GetGlobalPosition(owner.playerId, target), owner.playerId);
   for (Token* victim : captured) KillToken(*victim, owner);
   if (token.currentPositionIndex == FINAL_POSITION) FinishToken(token, owner);
   return !captured.empty() || target == FINAL_POSITION;
@@ -84,7 +85,7 @@ void GamePlayManager::FinishToken(const Token& token, PlayerManager& owner) {
   if (owner.IsUser()) history_.Restart();
   if (!IsQuickMode()) return;
   owner.PutAllTokensOnFinalSquare();
-  board.LayOutSquare(token.Square(), owner.playerId);
+  board.CheckTokenOnSameSquare(token.Square(), owner.playerId);
 }
 
 void GamePlayManager::OfferNextChoice(int movedSeat) {
@@ -107,6 +108,6 @@ void GamePlayManager::StopEverythingInFlight() {
 
 void GamePlayManager::LayOutAllSquares() {
   for (const PlayerManager& seat : allPlayers) {
-    for (const Token& token : seat.myTokens) board.LayOutSquare(token.Square(), seat.playerId);
+    for (const Token& token : seat.myTokens) board.CheckTokenOnSameSquare(token.Square(), seat.playerId);
   }
 }

@@ -5,7 +5,7 @@
 #include "server/multi_player_manager.h"
 
 PlayerManager& GamePlayManager::MovingSeat() {
-  const bool movesForPartner = board.style.isTeamUp() && User().AreAllTokensFinished();
+  const bool movesForPartner = board.style.isTeamUp() && User().CheckIsAllTokenAtFinalPosition();
   return movesForPartner ? GetPlayer(User().myPartnerPlayerIndex) : User();
 }
 
@@ -29,7 +29,7 @@ void GamePlayManager::TappTokenByUser(Token& token) {
   };
   const std::vector<int> values = token.DistinctValues();
   if (values.size() == 1) choose(values[0]);
-  if (values.size() > 1) valuePicker.Open(token, choose);
+  if (values.size() > 1) valuePicker.GenerateTokenMovablePosibilitiesButtonsPanel(token, choose);
 }
 
 void GamePlayManager::TokenTapped(int playerId, int tokenId, int diceValueParam) {

@@ -18,7 +18,7 @@ void Board::SetColor(int boardSpriteIndex) const {
   boardImage.SetPicture(GlobalStorage::differentBoardSprites.at(boardSpriteIndex));
 }
 
-std::vector<Token*> Board::LayOutSquare(int square, int mover) {
+std::vector<Token*> Board::CheckTokenOnSameSquare(int square, int mover) {
   if (square == rules::kNoSquare) return {};
   std::vector<Token*> together;
   std::vector<Token*> captured;

@@ -40,7 +40,7 @@ class Board {
 
   // Draws together the tokens that share the square with `mover`'s, and gives the others: those that a landing
   // captures.
-  std::vector<Token*> LayOutSquare(int square, int mover);
+  std::vector<Token*> CheckTokenOnSameSquare(int square, int mover);
 
  private:
   friend class Seat;

@@ -57,7 +57,7 @@ void Seat::SetOnTurn(bool onTurn) const {
 
 void Seat::ShowTurnArrow(bool show) const { myProfileParent.Find("Image_ArrowTurnIndicator").SetActive(show); }
 
-bool Seat::AreAllTokensFinished() const {
+bool Seat::CheckIsAllTokenAtFinalPosition() const {
   return std::ranges::count(myTokens, FINAL_POSITION, &Token::currentPositionIndex) == kTokensPerSeat;
 }
 
@@ -84,7 +84,7 @@ void Seat::StopHighlights() {
 
 void Seat::PutAllTokensOnFinalSquare() {
   PlaceAllTokensAt(FINAL_POSITION);
-  board.LayOutSquare(rules::SquareOf(playerId, FINAL_POSITION), playerId);
+  board.CheckTokenOnSameSquare(rules::GetGlobalPosition(playerId, FINAL_POSITION), playerId);
   for (const Token& token : myTokens) token.body.SetScale(1);
 }
 
@@ -100,7 +100,7 @@ void Seat::PlaceAllTokensAt(int index) {
   for (Token& token : myTokens) {
     const int square = token.Square();
     token.PlaceAt(index);
-    board.LayOutSquare(square, playerId);
+    board.CheckTokenOnSameSquare(square, playerId);
   }
 }
 

@@ -43,7 +43,7 @@ class Seat {
   // The arrow that asks for a tap on the die.
   void ShowTurnArrow(bool show) const;
 
-  bool AreAllTokensFinished() const;
+  bool CheckIsAllTokenAtFinalPosition() const;
   // Whether every token is in the yard or on the final square.
   bool HasNoTokenOnTheWay() const;
 

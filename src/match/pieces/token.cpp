@@ -43,7 +43,7 @@ Token::Token(Seat& seat, int id, TokenType type)
 
 Token::~Token() { root.Destroy(); }
 
-int Token::Square() const { return rules::SquareOf(myPlayer.playerId, currentPositionIndex); }
+int Token::Square() const { return rules::GetGlobalPosition(myPlayer.playerId, currentPositionIndex); }
 
 bool Token::IsOnTheWay() const {
   return currentPositionIndex != START_POSITION && currentPositionIndex != FINAL_POSITION;
@@ -78,7 +78,7 @@ void Token::StopHighlight() {
   if (!body.IsInteractable()) return;
   body.SetInteractable(false);
   highlight_.Stop();
-  if (isTokenTogetherOnSameSquare && IsOnTheWay()) myPlayer.board.LayOutSquare(Square(), myPlayer.playerId);
+  if (isTokenTogetherOnSameSquare && IsOnTheWay()) myPlayer.board.CheckTokenOnSameSquare(Square(), myPlayer.playerId);
 }
 
 Vec2 Token::PointAt(int index) const { return rules::PointOf(myPlayer.playerId, myId, index); }
@@ -98,7 +98,7 @@ int Token::Depart(int target) {
   // A captured token may be played again before its picture is home.
   PlaceAt(from);
   currentPositionIndex = target;
-  if (wasStacked) myPlayer.board.LayOutSquare(square, myPlayer.playerId);
+  if (wasStacked) myPlayer.board.CheckTokenOnSameSquare(square, myPlayer.playerId);
   return from;
 }
 

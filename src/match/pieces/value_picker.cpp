@@ -16,7 +16,8 @@ double PivotAt(float x) {
 
 }  // namespace
 
-void ValuePicker::Open(const Token& token, const std::function<void(int)>& choose) const {
+void ValuePicker::GenerateTokenMovablePosibilitiesButtonsPanel(const Token& token,
+                                                               const std::function<void(int)>& choose) const {
   buttons_.DestroyClones();
   for (const int value : token.DistinctValues()) {
     const Node button = buttonTemplate_.Clone(ToText(value));

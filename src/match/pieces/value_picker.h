@@ -14,7 +14,8 @@ class ValuePicker {
   const Node panel;
 
   // A choice closes the picker and then calls `choose`.
-  void Open(const Token& token, const std::function<void(int value)>& choose) const;
+  void GenerateTokenMovablePosibilitiesButtonsPanel(const Token& token,
+                                                    const std::function<void(int value)>& choose) const;
   void CloseIfOpen() const;
 
  private:
