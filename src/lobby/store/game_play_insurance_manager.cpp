@@ -5,6 +5,7 @@
 #include "lobby/rewards/position_animation.h"
 #include "lobby/sound_manager.h"
 #include "lobby/store/admob_manager.h"
+#include "match/online/board_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
 #include "server/multi_player_manager.h"
@@ -51,7 +52,9 @@ void GamePlayInsuranceManager::EnableButtons(bool enabled) const {
 
 void GamePlayInsuranceManager::PlayWithInsuraneButton() {
   if (!MainMenuCanvas::instance->CheckConnectionAndCoins()) return;
+  tempInsuranceGamePlayPlayerSize = BoardManager::instance->playerSize;
   tempInsuranceGamePlaySelectedRoomAmount = MainMenuCanvas::instance->selectedRoomAmount;
+  tempInsuranceGamePlayBoardSpriteIndex = BoardManager::instance->boardSpriteIndex;
   tempInsuranceGamePlayOnlineGamePlayMode = MultiPlayerManager::instance->onlineGamePlayMode;
   UIManager::instance->OpenPanel(activateInsurancePanelParent);
   EnableButtons(true);
@@ -77,9 +80,11 @@ void GamePlayInsuranceManager::PlayOnlineGameWithInsurance(InsuranceType type) c
     ui.DisplayOwnCoinAndDiamondValueInTheWholeGame();
   }
 
+  BoardManager::instance->playerSize = tempInsuranceGamePlayPlayerSize;
   MainMenuCanvas::instance->selectedRoomAmount = tempInsuranceGamePlaySelectedRoomAmount;
+  BoardManager::instance->boardSpriteIndex = tempInsuranceGamePlayBoardSpriteIndex;
   server.onlineGamePlayMode = tempInsuranceGamePlayOnlineGamePlayMode;
-  ui.ShowProgress("Joining...");
+  if (server.RequestForGameJoin()) ui.ShowProgress("Joining...");
 }
 
 void GamePlayInsuranceManager::RequestPayoutIfInsured() {

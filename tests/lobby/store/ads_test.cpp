@@ -161,7 +161,39 @@ TEST_F(VideoLadder, TheTopTileIsTheLastRungAndAClimbedLadderCountsDown) {
   EXPECT_EQ(Text("Text_Timer"), "Rewards Available. Please Reopen The Game");
 }
 
+TEST_F(Insurance, ExactlyThePriceInDiamondsIsEnough) {
+  user = With(user, {{"user_diamond", "4"}});
+  SignIn();
+  OfferInsurance();
+  Tap("Button_SpendDiamond");
+  EXPECT_THAT(Texts(), Contains("Insufficiant Diamonds"));
+  EXPECT_EQ(server.Count("request_join"), 0);
 
+  user = With(user, {{"user_diamond", "5"}});
+  Reconnect();
+  Tap("Button_SpendDiamond");
+  EXPECT_EQ(server.Last("request_join")["insurance_type"].Int(), 2);
+  EXPECT_EQ(Text("Text_UserDiamonds"), "0");
+}
+
+TEST_F(Insurance, OnlyAVideoThatWasSeenJoinsAndWithTheTableChosenBeforeIt) {
+  SignIn();
+  Tap("Button_PlayOnline");
+  Tap("Button_4Player");
+  Tap("Button_Increment");
+  Tap("Button_PlayWithInsurance");
+  Tap("Button_WatchVideoAd");
+  Reconnect();  // the new settings also set the menu's entry bet back
+  EXPECT_EQ(server.Count("request_join"), 0);
+
+  server.DropLink();
+  FinishVideo();
+  server.RestoreLink();
+  Reconnect();
+  EXPECT_EQ(server.Count("request_join"), 1);
+  const Json join = server.Last("request_join");
+  EXPECT_EQ(join, With(join, {{"room_size", 4}, {"room_coin", 500}, {"insurance_type", 1}}));
+}
 
 TEST_F(Insurance, ThePayoutIsAskedForOnceAndARefusalShowsNothing) {
   SignIn();

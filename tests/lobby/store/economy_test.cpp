@@ -4,6 +4,7 @@
 #include "lobby/panels/ui_manager.h"
 #include "platform/text.h"
 #include "support/drive_process.h"
+#include "support/fake_server.h"
 
 namespace {
 
@@ -145,4 +146,23 @@ TEST_F(Economy, TheLadderPaysItsEightRungsAndThenCountsDown) {
   }
   ExpectWallet(kStartCoins + 2300, kStartDiamonds + 17);
   EXPECT_THAT(game.Look().Text("Text_Timer"), testing::StartsWith("Come Back In"));
+}
+
+TEST_F(Economy, ALostMatchPaysOutAfterItsAdBreakWithEitherInsurance) {
+  // The server's own player is one step from winning, and the user's turns run out at once.
+  server.OverrideSettings(ParseJson(R"({"bot_fill_seconds": 0, "turn_seconds": 1,
+                                        "start_positions": [[-1, -1, -1, -1], [56, 56, 56, 55]]})"));
+  constexpr int kLossAfterPayout = 50;
+  int64_t coins = kStartCoins;
+  for (const char* insurance : {"Button_SpendDiamond", "Button_WatchVideoAd"}) {
+    SCOPED_TRACE(insurance);
+    game.Tap("Button_PlayOnline");
+    game.Tap("Button_PlayWithInsurance");
+    game.Tap(insurance);
+    ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel() == "gameOverPanelParent"; }));
+    game.Command("back");
+    EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.Text("Text_Countdown").starts_with("Closes"); }));
+    Collect("Panel_InsuranceRewardsPanel/Button_Claim");
+    ExpectWallet(coins -= kLossAfterPayout, kStartDiamonds - 5);
+  }
 }
