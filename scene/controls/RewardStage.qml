@@ -43,7 +43,15 @@ Item {
         size: stage.height * 0.8
         picture: "coins_large"
 
-        NumberAnimation { id: pop; target: prize; property: "scale"; from: 0.2; to: 1; duration: 550; easing.type: Easing.OutBack }
+        NumberAnimation {
+            id: pop
+            target: prize
+            property: "scale"
+            from: 0.2
+            to: 1
+            duration: 550
+            easing.type: Easing.OutBack
+        }
     }
     Burst { id: sparks; anchors.centerIn: parent; count: 20; reach: 190; duration: 1400 }
 }

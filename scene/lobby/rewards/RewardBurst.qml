@@ -48,7 +48,8 @@ Item {
             readonly property real angle: index * 2.39996
             readonly property real sprung: 1 - Math.pow(1 - burst.passed(0, burst.springSeconds), 3)
             readonly property real reach: sprung * (30 + 100 * Math.sqrt(index / burst.count))
-            readonly property real flown: burst.passed(burst.firstDeparture + index * burst.departureGap, burst.flightSeconds)
+            readonly property real flown: burst.passed(burst.firstDeparture + index * burst.departureGap,
+                                                       burst.flightSeconds)
             readonly property real alongX: Math.pow(flown, 3)
             readonly property real alongY: Math.pow(flown, 2)
             readonly property real bob: 5 * Math.sin(burst.seconds * 5 + index)

@@ -16,7 +16,13 @@ FullScreen {
             width: parent.width
             height: 150
 
-            Picture { objectName: "Image_ProgressCircle"; anchors.centerIn: parent; size: 150; picture: "spinner"; tint: Theme.gold }
+            Picture {
+                objectName: "Image_ProgressCircle"
+                anchors.centerIn: parent
+                size: 150
+                picture: "spinner"
+                tint: Theme.gold
+            }
             Picture { anchors.centerIn: parent; size: 68; picture: "emoji:🍿" }
         }
         Label { width: parent.width; size: Theme.huge; text: "Ad Break" }

@@ -56,7 +56,13 @@ Popup {
                 width: ladder.width
                 height: 72
 
-                Rectangle { x: rung.width / 2 - (rung.index % 2 ? 34 : 0); y: 34; width: 34; height: 4; color: rung.accent }
+                Rectangle {
+                    x: rung.width / 2 - (rung.index % 2 ? 34 : 0)
+                    y: 34
+                    width: 34
+                    height: 4
+                    color: rung.accent
+                }
                 Well {
                     x: rung.index % 2 ? 0 : rung.width - width
                     width: rung.width / 2 - 34
@@ -82,7 +88,12 @@ Popup {
                     border { width: 2; color: "white" }
 
                     Picture { anchors.centerIn: parent; visible: rung.done; size: 20; picture: "icon_check" }
-                    Label { anchors.centerIn: parent; visible: !rung.done; color: rung.next ? Theme.ink : Theme.text; text: rung.number }
+                    Label {
+                        anchors.centerIn: parent
+                        visible: !rung.done
+                        color: rung.next ? Theme.ink : Theme.text
+                        text: rung.number
+                    }
                 }
             }
         }

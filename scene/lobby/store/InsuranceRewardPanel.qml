@@ -15,5 +15,10 @@ RewardPopup {
     }
     RewardAmount { width: 290; textName: "Text_Coins" }
     Paragraph { text: "Your match insurance pays out.\nBetter luck next time!" }
-    Button { objectName: "Button_Claim"; anchors.horizontalCenter: parent.horizontalCenter; width: 290; text: "Collect" }
+    Button {
+        objectName: "Button_Claim"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 290
+        text: "Collect"
+    }
 }

@@ -26,7 +26,13 @@ Button {
             width: parent.width
             height: 94
 
-            Picture { anchors.centerIn: parent; size: 94; picture: offer.place < 3 ? "glow" : "rays"; tint: Theme.gold; opacity: 0.25 + 0.12 * offer.place }
+            Picture {
+                anchors.centerIn: parent
+                size: 94
+                picture: offer.place < 3 ? "glow" : "rays"
+                tint: Theme.gold
+                opacity: 0.25 + 0.12 * offer.place
+            }
             Picture {
                 anchors.centerIn: parent
                 size: offer.place % 2 ? 88 : 72

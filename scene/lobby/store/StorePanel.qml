@@ -60,7 +60,11 @@ Popup {
             text: "Watch"
         }
     }
-    Link { objectName: "Button_RestorePurchases"; anchors.horizontalCenter: parent.horizontalCenter; text: "Restore purchases" }
+    Link {
+        objectName: "Button_RestorePurchases"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Restore purchases"
+    }
 
     component Shelf: Grid {
         width: parent.width

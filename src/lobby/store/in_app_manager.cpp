@@ -157,7 +157,8 @@ void InAppManager::ForgetReceipt() const {
 void InAppManager::RestorePurchases() const {
   if (!IsInitialized()) return AILog("RestorePurchases FAIL. Not initialized.");
   if (Device::instance->Platform() != PlatformKind::Ios) {
-    return AILog("RestorePurchases FAIL. Not supported on this platform. Current = ", Device::instance->OperatingSystem());
+    return AILog("RestorePurchases FAIL. Not supported on this platform. Current = ",
+                 Device::instance->OperatingSystem());
   }
   AILog("RestorePurchases started ...");
   Billing::instance->RestoreTransactions([](bool result) {
