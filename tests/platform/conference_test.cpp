@@ -8,6 +8,9 @@
 #include "support/dev_server.h"
 #include "support/game_test.h"
 
+// GLib abandons its table of names on purpose whenever that grows, and has no frames that would tell this apart.
+extern "C" const char* __lsan_default_suppressions() { return "leak:g_malloc\n"; }
+
 namespace {
 
 using enum CallEventType;

@@ -1,10 +1,14 @@
 #include "platform/desktop/voice/peer_link.h"
 
 #define GST_USE_UNSTABLE_API
+#undef signals  // Qt's keyword, and a field in GLib's headers
 #include <gst/app/gstappsrc.h>
 #include <gst/webrtc/webrtc.h>
+#include <nice/agent.h>
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
+#include <QThread>
 #include <QUrl>
 
 #include "platform/desktop/qt_text.h"
@@ -20,6 +24,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr unsigned kJitterMilliseconds = 120;
 // With the waits doubling from half a second, a relay has about five seconds to answer.
 constexpr unsigned kRelayRequests = 4;
+constexpr std::chrono::seconds kLeavePatience{3};
 // The voice is the only stream of a connection.
 constexpr unsigned kVoiceLine = 0;
 
@@ -31,6 +36,23 @@ Reply Await(GstElement* connection, const char* action, const void* argument) {
   const GstStructure* reply = gst_promise_get_reply(promise.get());
   if (!reply) return Reply(gst_structure_new_empty("done"));
   return Reply(gst_structure_has_field(reply, "error") ? nullptr : gst_structure_copy(reply));
+}
+
+Owned<NiceAgent> AgentOf(GstElement* connection) {
+  return ObjectProperty<NiceAgent>(ObjectProperty(connection, "ice-agent").get(), "agent");
+}
+
+// Or the relay would keep a port for this link for minutes.
+void LeaveRelay(NiceAgent* agent) {
+  const Owned<GMainContext, g_main_context_unref> context(g_main_context_new());
+  g_main_context_push_thread_default(context.get());
+  bool left = false;
+  g_object_set(agent, "stun-max-retransmissions", 1U, nullptr);
+  nice_agent_close_async(agent, [](GObject*, GAsyncResult*, void* flag) { *static_cast<bool*>(flag) = true; }, &left);
+  for (const QDeadlineTimer patience(kLeavePatience); !left && !patience.hasExpired();) {
+    if (!g_main_context_iteration(context.get(), FALSE)) QThread::msleep(1);
+  }
+  g_main_context_pop_thread_default(context.get());
 }
 
 bool IsOneVoice(const GstSDPMessage* session) {
@@ -48,8 +70,10 @@ Enum EnumProperty(GstElement* element, const char* property) {
 }  // namespace
 
 PeerLink::~PeerLink() {
-  if (connection_) g_signal_handlers_disconnect_by_data(connection_.get(), this);
+  if (!connection_) return;
+  g_signal_handlers_disconnect_by_data(connection_.get(), this);
   pipeline_.Stop();
+  LeaveRelay(AgentOf(connection_.get()).get());
 }
 
 // ---- setting up ----
@@ -64,7 +88,7 @@ bool PeerLink::Open(const VoiceOptions& options) {
   g_signal_connect(connection_.get(), "pad-added", G_CALLBACK(OnIncomingStream), this);
 
   // Left to itself the agent would search the network for a router, and never notice a path that has died.
-  const auto agent = ObjectProperty(ObjectProperty(connection_.get(), "ice-agent").get(), "agent");
+  const auto agent = AgentOf(connection_.get());
   g_object_set(agent.get(), "upnp", FALSE, "keepalive-conncheck", TRUE, "stun-max-retransmissions", kRelayRequests,
                nullptr);
 
