@@ -9,7 +9,7 @@ Sheet {
 
     Picture { anchors.horizontalCenter: parent.horizontalCenter; picture: "icon_mic"; tint: Theme.blue; size: 64 }
     Paragraph {
-        text: "It is for voice chat in online matches. Nobody hears you until you switch your microphone on there."
+        text: "It is for voice chat in online matches. Nobody hears you until you switch it on."
         color: Theme.mutedInk
     }
     ButtonRow {

@@ -3,6 +3,7 @@
 #define GST_USE_UNSTABLE_API
 #undef signals  // Qt's keyword, and a field in GLib's headers
 #include <gst/app/gstappsrc.h>
+#include <gst/base/gstbasesink.h>
 #include <gst/webrtc/webrtc.h>
 #include <nice/agent.h>
 
@@ -48,11 +49,22 @@ void LeaveRelay(NiceAgent* agent) {
   g_main_context_push_thread_default(context.get());
   bool left = false;
   g_object_set(agent, "stun-max-retransmissions", 1U, nullptr);
-  nice_agent_close_async(agent, [](GObject*, GAsyncResult*, void* flag) { *static_cast<bool*>(flag) = true; }, &left);
+  nice_agent_close_async(
+      agent, [](GObject*, GAsyncResult*, void* flag) { *static_cast<bool*>(flag) = true; }, &left);
   for (const QDeadlineTimer patience(kLeavePatience); !left && !patience.hasExpired();) {
     if (!g_main_context_iteration(context.get(), FALSE)) QThread::msleep(1);
   }
   g_main_context_pop_thread_default(context.get());
+}
+
+// A sink that waited for its first sound, or for a clock, would hold up the connection that is to bring the sound.
+void PlayAsItComes(GstElement* chain) {
+  const auto hurry = [](const GValue* element, void*) {
+    void* sink = g_value_get_object(element);
+    if (GST_IS_BASE_SINK(sink)) g_object_set(sink, "async", FALSE, "sync", FALSE, nullptr);
+  };
+  const Owned<GstIterator, gst_iterator_free> elements(gst_bin_iterate_recurse(GST_BIN(chain)));
+  gst_iterator_foreach(elements.get(), hurry, nullptr);
 }
 
 bool IsOneVoice(const GstSDPMessage* session) {
@@ -144,8 +156,7 @@ bool PeerLink::AddPlayer(const std::string& speaker) {
     Report(Notice, "No sound device");
     return false;
   }
-  // The connection does not wait for the first sound.
-  g_object_set(player_.get(), "async-handling", TRUE, nullptr);
+  PlayAsItComes(player_.get());
   pipeline_.Add(player_.get());
   return true;
 }

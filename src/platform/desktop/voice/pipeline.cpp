@@ -6,8 +6,6 @@ Owned<GstElement> Adopt(GstElement* floating) {
   return Owned<GstElement>(floating ? GST_ELEMENT(gst_object_ref_sink(floating)) : nullptr);
 }
 
-void RecalculateLatency(GstElement* pipeline, void*) { gst_bin_recalculate_latency(GST_BIN(pipeline)); }
-
 }  // namespace
 
 Owned<GstElement> MakeChain(const std::string& description) {
@@ -42,9 +40,7 @@ Owned<GstElement> Pipeline::Find(const char* name) const {
 // No main loop reads the bus: each message is dealt with on the thread that sends it.
 GstBusSyncReply Pipeline::OnMessage(GstBus*, GstMessage* message, void* self) {
   const auto& pipeline = *static_cast<Pipeline*>(self);
-  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_LATENCY) {
-    gst_element_call_async(pipeline.pipeline_.get(), RecalculateLatency, nullptr, nullptr);
-  } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+  if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
     GError* error = nullptr;
     gst_message_parse_error(message, &error, nullptr);
     pipeline.reports_.Add({.kind = MediaReport::Kind::Notice, .text = error->message});
