@@ -93,6 +93,23 @@ TEST_F(RoomEndTest, OthersLeaveAndFinishOnTheBoardAndOnlyTheUsersFinishOpensAPan
   EXPECT_FALSE(CanTap("Button_BoostDice"));
 }
 
+TEST_F(RoomEndTest, MovesThatStillWaitCountWhenTheirPlayerFinishesOrLeaves) {
+  StartMatch(4);
+  PushSnapshot(0, MatchData(4, ParseJson(R"({"current_turn_peerid": 1, "tokendata":
+      [[41, -1, -1, -1], [56, 56, 56, 50], [5, -1, -1, -1], [0, -1, -1, -1]]})")));
+  PushMove(1, 3, 55, 5);
+  PushMove(1, 3, 56, 1);
+  PushFinishers({Result(1, 250)});
+  PushMove(2, 0, 9, 4);
+  PushMove(3, 0, 2, 2);
+  server.Push("response_leave_game", {{"peer_id", 3}});
+  Wait(3);
+
+  EXPECT_EQ(TokensAt(1), "[56,56,56,56]");
+  EXPECT_EQ(TokensAt(2), "[9,-1,-1,-1]");
+  EXPECT_EQ(TokensAt(0), "[-1,-1,-1,-1]") << "captured by the leaver's last move";
+}
+
 TEST_F(RoomEndTest, TheResultsEndTheRoomAndTheNextMatchStartsAfresh) {
   StartMatch(2);
   PushTurn(1);

@@ -28,6 +28,8 @@ struct Match {
   const char* startPositions;
 };
 
+void PrintTo(const Match& match, std::ostream* stream) { *stream << match.name; }
+
 class WholeMatchTest : public testing::TestWithParam<Match> {};
 
 TEST_P(WholeMatchTest, IsPlayedToTheResultsAndPaidOut) {

@@ -96,7 +96,9 @@ class GamePlayManager : public Manager<GamePlayManager> {
   using Move = TokenMoveCoroutineStorageQueue;
 
   void AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(const Move& move);
-  Routine MakeTokenMove();
+  // Lands the move in progress and places those that wait, all at once.
+  void CatchUpWithMoves();
+  Routine MakeTokenMove(bool isCatchingUp);
   Token* TokenToMove(const Move& move);
   void DeletePerticularDiceValueFromMovablePosibilitiesDicesList(Token& token, int value);
   // Whether the landing earns another roll: it captured, or reached the final square.

@@ -7,6 +7,7 @@
 void GamePlayManager::PlayerLeftTheGame(int peerId) {
   PlayerManager* seat = PlayerOfPeer(peerId);
   if (!seat) return;
+  CatchUpWithMoves();
   seat->Retire(PlayerStatus::LEFT);
   seat->TakeTokensOffTheBoard();
 }
@@ -14,6 +15,8 @@ void GamePlayManager::PlayerLeftTheGame(int peerId) {
 void GamePlayManager::PlayerWinTheGame(int peerId) {
   PlayerManager* seat = PlayerOfPeer(peerId);
   if (!seat) return;
+  // A winning move that is already under way may walk to its end.
+  if (tokenMoveCoroutineStorageQueueList.size() > 1) CatchUpWithMoves();
   seat->Retire(PlayerStatus::WIN);
   if (IsQuickMode()) seat->PutAllTokensOnFinalSquare();
   if (!seat->IsUser()) return;

@@ -14,21 +14,31 @@ void GamePlayManager::ReceiveTokenMoveDataAndMakeMove(int peerId, int tokenId, i
 
 void GamePlayManager::AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(const Move& move) {
   tokenMoveCoroutineStorageQueueList.push_back(move);
-  if (tokenMoveCoroutineStorageQueueList.size() == 1) currentMovingTokenCoroutineRef.Start(MakeTokenMove());
+  if (tokenMoveCoroutineStorageQueueList.size() == 1) currentMovingTokenCoroutineRef.Start(MakeTokenMove(false));
+}
+
+// The moves of a seat that is out are skipped, and a leaver's tokens can be captured no more. So what the server has
+// relayed until then must be on the board first, or this board would differ from the others for good.
+void GamePlayManager::CatchUpWithMoves() {
+  if (tokenMoveCoroutineStorageQueueList.empty()) return;
+  currentMovingTokenCoroutineRef.CancelAll();
+  currentMovingTokenCoroutineRef.Start(MakeTokenMove(true));
 }
 
 // Of moves that have piled up only the last is walked, so the board never lags by more than one.
-Routine GamePlayManager::MakeTokenMove() {
+Routine GamePlayManager::MakeTokenMove(bool isCatchingUp) {
   std::deque<Move>& queue = tokenMoveCoroutineStorageQueueList;
   Move move = {};
   bool earnedRoll = false;
-  while (!queue.empty()) {
+  for (bool hasDeparted = isCatchingUp; !queue.empty(); hasDeparted = false) {
     move = queue.front();
     earnedRoll = false;
-    if (Token* token = TokenToMove(move)) {
+    if (hasDeparted) {
+      earnedRoll = LandToken(*GetToken(move.playerId, move.tokenId), move.tokenToReachPositionIndex);
+    } else if (Token* token = TokenToMove(move)) {
       DeletePerticularDiceValueFromMovablePosibilitiesDicesList(*token, move.stepToMoveToken);
       const int from = token->Depart(move.tokenToReachPositionIndex);
-      if (queue.size() == 1) co_await token->Walk(from, move.stepToMoveToken);
+      if (queue.size() == 1 && !isCatchingUp) co_await token->Walk(from, move.stepToMoveToken);
       earnedRoll = LandToken(*token, move.tokenToReachPositionIndex);
     }
     queue.pop_front();
