@@ -84,8 +84,10 @@ Enum EnumProperty(GstElement* element, const char* property) {
 PeerLink::~PeerLink() {
   if (!connection_) return;
   g_signal_handlers_disconnect_by_data(connection_.get(), this);
+  const auto agent = AgentOf(connection_.get());
+  g_signal_handlers_disconnect_by_data(agent.get(), this);
   pipeline_.Stop();
-  LeaveRelay(AgentOf(connection_.get()).get());
+  LeaveRelay(agent.get());
 }
 
 // ---- setting up ----
@@ -103,6 +105,7 @@ bool PeerLink::Open(const VoiceOptions& options) {
   const auto agent = AgentOf(connection_.get());
   g_object_set(agent.get(), "upnp", FALSE, "keepalive-conncheck", TRUE, "stun-max-retransmissions", kRelayRequests,
                nullptr);
+  g_signal_connect(agent.get(), "new-candidate-full", G_CALLBACK(OnCandidateFound), this);
 
   for (const IceServer& relay : options.servers.iceServers) {
     if (!UseRelay(relay)) return false;
@@ -202,8 +205,10 @@ bool PeerLink::TakeDescription(MediaReport::Kind kind, const std::string& text) 
   return taken;
 }
 
+// Heard from the agent itself: the connection may call the gathering complete before it hands on the candidates.
+void PeerLink::OnCandidateFound(GObject*, void*, PeerLink* self) { self->hasCandidate_ = true; }
+
 void PeerLink::OnCandidate(GstElement*, unsigned, const char* candidate, PeerLink* self) {
-  self->hasCandidate_ = true;
   self->Report(Candidate, candidate);
 }
 
