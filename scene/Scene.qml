@@ -81,6 +81,11 @@ Item {
         MatchFriendsPanel {}
         DeleteAccountConfirmationPanel {}
         DeleteAccountActionPanel {}
+        ChatPanel { objectName: "chatPanelParent"; sheetName: "PanelGameplayChat"; title: "Table Chat"; picture: "avatar:💬:#C9E4FF"; sheetHeight: 440 }
+        EmojiPanel {}
+        GiftPanel {}
+        BuddyRequestPanel {}
+        NewBuddyPanel {}
     }
 
     // What shows above the panels without being on the stack.

@@ -26,8 +26,10 @@
 #include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
-#include "social/chat/global_chat_manager.h"
 #include "server/sighin_with_apple_script.h"
+#include "social/chat/chat_manager.h"
+#include "social/chat/gift_manager.h"
+#include "social/chat/global_chat_manager.h"
 #include "social/user_manager.h"
 #include "social/voice/voice_chat_controller.h"
 
@@ -73,6 +75,8 @@ Game::Game() {
   Make<UserManager>();
   Make<VoiceChatController>();
   Make<GlobalChatManager>();
+  Make<ChatManager>();
+  Make<GiftManager>();
 
   // The menu comes last: its start begins the sign-in.
   Make<MainMenuCanvas>();

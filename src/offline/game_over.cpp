@@ -3,6 +3,7 @@
 #include "lobby/panels/ui_manager.h"
 #include "lobby/results/result_row.h"
 #include "offline/offline_game_play_manager.h"
+#include "social/chat/global_chat_manager.h"
 
 // In quick mode one token home is as good as all four.
 bool OfflineGamePlayManager::CheckIsAllTokenAtFinalPosition(const Seat& seat) const {
@@ -83,6 +84,7 @@ void OfflineGamePlayManager::ResetOfflineGamePlayThings() {
   MainMenuCanvas::instance->SelectDeselectOfflineTeamUpGamePlayMode(false);
   for (OfflinePlayerManager& player : allPlayers) player.ResetOfflinePlayerThings();
   boosts_.ResetBoosts();
+  GlobalChatManager::instance->ClearFriendListOfGlobalChat();
   winPlayerList.clear();
   playerOnBoard.clear();
   currentPlayerTurn = nullptr;

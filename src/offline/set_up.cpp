@@ -4,6 +4,7 @@
 #include "offline/offline_game_play_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/text.h"
+#include "social/chat/global_chat_manager.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void OfflineGamePlayManager::SetBoard() {
   for (int place = 0; place < playerSize; ++place) InitializePlayerOnBoard(place);
   boosts_.Offer(IsAgainstComputer());
   SetRoomInfoDataToRoomInfoPanelInOfflineGamePlay();
+  GlobalChatManager::instance->DrawFriendListInGamePlay();
   StartGame();
 }
 

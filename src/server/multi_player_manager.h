@@ -20,6 +20,7 @@ struct LobbySnapshot;
 struct MatchSnapshot;
 struct RoomSnapshot;
 struct Seating;
+class PlayerManager;
 struct UserData;
 enum class UserPreviousRoomStatus;
 
@@ -390,4 +391,17 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   bool isPushNotificationForFacebookUserWhenFirstTimeCome = true;
 
   // ---- Chat and gifts ----
+ public:
+  void SendChatMessageToTheServer(const std::string& messageString);
+  void SendChatEmojiToTheServer(int emojiId);
+  void RequestSendGift(int receiverPeerId, int contentGiftIndex);
+
+ private:
+  void SubscribeChatAndGiftEvents();
+  // Null, with an error line, unless a player of the room has that peer id.
+  PlayerManager* OccupiedSeatOf(const Json& peerId);
+  void ReceiveChatMessage(const Json& answer);
+  void ReceiveChatEmoji(const Json& answer);
+  void ResponseReceiveGift(const Json& answer);
+  void ResponseGiftUpdateCoin(const Json& answer);
 };

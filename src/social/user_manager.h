@@ -10,6 +10,8 @@
 #include "social/friends/friend_rows.h"
 #include "social/friends/pop_up_queue.h"
 
+class PlayerManager;
+
 class UserManager : public Manager<UserManager> {
  public:
   UserManager();
@@ -44,7 +46,7 @@ class UserManager : public Manager<UserManager> {
   // ---- Friend lists ----
  public:
   const std::vector<Friend>& SocialFriends() const { return myFbFriends; }
-  const std::vector<Friend>& GameBuddies() const { return myGameBuddyFriendsList; }
+  bool IsFriendOrBuddy(const std::string& userId) const;
   // Each replaces a list and its rows.
   void SetFBFriends(std::vector<Friend> friends);
   void SetGameBuddyFriends(std::vector<Friend> buddies);
@@ -130,8 +132,13 @@ class UserManager : public Manager<UserManager> {
 
   // ---- Buddy requests ----
  public:
-  void ShowAddGameBuddyRequestPopUpPanel(const std::string& userId, const std::string& userName, int senderPeerId);
-  void ShowBecomeGameBuddyPopUpPanel(int peerIdOfOpponent, const std::string& friendName);
+  static void AddGameBuddy(PlayerManager& seat, const std::string& userId);
+  static void ShowAddGameBuddyRequestPopUpPanel(const std::string& userId, const std::string& userName,
+                                                PlayerManager& sender);
+  // Gives the two buttons under `buttons` to the request of that seat. `answered` runs after either.
+  static void BindBuddyAnswers(const Node& buttons, PlayerManager& seat, const std::string& userId,
+                               const std::string& userName, const Action& answered);
+  static void ShowBecomeGameBuddyPopUpPanel(const PlayerManager& opponent, const std::string& friendName);
 
  private:
   void SendRemoveGameBuddyRequest(const std::string& gameBuddyId);

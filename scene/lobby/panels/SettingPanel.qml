@@ -10,6 +10,7 @@ Popup {
 
     Switch { objectName: "Toggle_SoundOnOff"; text: "Sound"; picture: "icon_speaker" }
     Switch { objectName: "Toggle_VibrationOnOff"; text: "Vibration"; picture: "icon_bell" }
+    Switch { objectName: "Toggle_ChatOnOff"; text: "Chat in Matches"; picture: "icon_chat" }
     ButtonRow {
         spacing: 6
 

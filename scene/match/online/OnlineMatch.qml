@@ -2,6 +2,7 @@
 import QtQuick
 import "../../controls"
 import "../../social"
+import "../../social/chat"
 import "../pieces"
 
 FullScreen {
@@ -16,10 +17,16 @@ FullScreen {
         VoiceButtons { x: parent.width - width - 10; y: board.barTop; size: 52; spacing: 8 }
         WaitingPanel {}
         RoomCodePanel {}
+        Repeater { model: 4; SpeechBubble {} }
     }
     Layer {
         objectName: "Canvas_GamePlay"
 
         UpperBar { info { visible: false; picture: "emoji:🏆"; text: "" } }
+        Layer {
+            objectName: "FlyingGifts"
+
+            Template { objectName: "cloneForTransferGiftToThePlayer"; Picture { size: 72; scale: 0.3 } }
+        }
     }
 }

@@ -1,6 +1,7 @@
-// The top of a match screen: the way out, the room's details and the user's diamonds.
+// The top of a match screen: the way out, news of friends, the room's details and the user's diamonds.
 import QtQuick
 import "../../controls"
+import "../../social"
 import "../../theme"
 
 Item {
@@ -12,6 +13,7 @@ Item {
 
     Rectangle { anchors.fill: parent; color: Theme.well }
     IconButton { objectName: "Button_Back"; x: 12; y: 13; size: 48; picture: "icon_back" }
+    SocialButtons { x: 70; y: 16; size: 42; spacing: 8 }
     Button {
         id: roomInfo
         objectName: "Button_RoomInfo"

@@ -1,4 +1,4 @@
-// A chat that slides up from below the screen: a bar, the bubbles, the children, and the line being typed.
+// A chat that slides up from below the screen: a bar, the bubbles, and the line being typed.
 import QtQuick
 import "../../controls"
 import "../../theme"
@@ -10,7 +10,6 @@ Item {
     property alias title: heading.text
     property alias picture: avatar.picture
     property real sheetHeight: height - 96
-    default property alias extras: extra.data
 
     readonly property real closedY: 1200
 
@@ -62,7 +61,7 @@ Item {
             IconButton { objectName: "Button_Close"; anchors.right: parent.right; size: 46; color: Theme.red; picture: "icon_close" }
         }
         Well {
-            anchors { top: upperBar.bottom; bottom: extra.top; left: upperBar.left; right: upperBar.right; topMargin: 10; bottomMargin: 10 }
+            anchors { top: upperBar.bottom; bottom: bottomBar.top; left: upperBar.left; right: upperBar.right; topMargin: 10; bottomMargin: 10 }
 
             ScrollList {
                 anchors { fill: parent; topMargin: 8; bottomMargin: 8 }
@@ -77,7 +76,6 @@ Item {
                 }
             }
         }
-        Column { id: extra; anchors { bottom: bottomBar.top; left: upperBar.left; right: upperBar.right } }
         Row {
             id: bottomBar
             objectName: "BottomBar"

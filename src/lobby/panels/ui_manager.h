@@ -12,6 +12,9 @@
 
 struct ResultRow;
 
+class PlayerManager;
+struct RoomPlayers;
+
 enum class Screen { Lobby, Online, Offline, Tutorial };
 
 // What is special about a panel. The feature that owns the panel says so once, with `UIManager::SetPanelRules`.
@@ -202,6 +205,8 @@ class UIManager : public Manager<UIManager> {
  public:
   const Node inviteFriendsPanelParent = PanelNamed("inviteFriendsPanelParent");
   const Node allRequestsForGamePlayPanel = PanelNamed("allRequestsForGamePlayPanel");
+  const Node addAsGameBuddyRequestPopUpPanelParent = PanelNamed("addAsGameBuddyRequestPopUpPanelParent");
+  const Node becomeGameBuddyPopUpPanelParent = PanelNamed("becomeGameBuddyPopUpPanelParent");
   const Node removeGameBuddyConfirmationDialogueRef = PanelNamed("removeGameBuddyConfirmationDialogueRef");
 
   // ---- Player profile ----
@@ -216,6 +221,11 @@ class UIManager : public Manager<UIManager> {
  private:
   void BindPlayerProfile();
   void ShowOwnProfile() const;
+  // False when nobody has the seat.
+  bool ShowSeatProfile(PlayerManager& seat) const;
+  void PerformBlockUnblockButtonThings(PlayerManager& seat) const;
+  void BlockUnblockPerticularUser(PlayerManager& seat, bool isBlockOrUnblock) const;
+  void TakeDecisionForGameBuddyButtonInProfileInfoPanel(PlayerManager& seat, const RoomPlayers& playerData) const;
 
   const Node profileCard_ = playerProfileInfoPanel.Find("Panel_ProfileInfo");
   const Node blockToggle_ = profileCard_.Find("Toggle_BlockUnBlock");

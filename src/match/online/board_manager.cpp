@@ -8,6 +8,7 @@
 #include "match/online/game_play_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
+#include "social/chat/global_chat_manager.h"
 #include "social/user_manager.h"
 
 namespace {
@@ -42,6 +43,7 @@ void BoardManager::SetBoard() const {
   game.StopEverythingInFlight();
   game.board.SetColor(boardSpriteIndex);
   InitializePlayerOnBoard();
+  GlobalChatManager::instance->DrawFriendListInGamePlay();
 }
 
 void BoardManager::InitializePlayerOnBoard() const {

@@ -3,6 +3,9 @@
 #include "match/online/boost_dice_manager.h"
 #include "match/online/game_play_manager.h"
 #include "server/multi_player_manager.h"
+#include "social/chat/chat_manager.h"
+#include "social/chat/gift_manager.h"
+#include "social/chat/global_chat_manager.h"
 
 void GamePlayManager::PlayerLeftTheGame(int peerId) {
   PlayerManager* seat = PlayerOfPeer(peerId);
@@ -39,6 +42,9 @@ void GamePlayManager::ResetGamePlayThings() {
   StopTurnSigns();
   BoostDiceManager::instance->ResetBoosts();
   ResetRoomPanels();
+  ChatManager::instance->ResetMatchChat();
+  GiftManager::instance->StopFlights();
+  GlobalChatManager::instance->ClearFriendListOfGlobalChat();
   // A countdown that was cut short would otherwise leave the next room without a way out.
   SetLeavingAllowed(true);
 

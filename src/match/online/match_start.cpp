@@ -5,8 +5,8 @@
 #include "match/online/boost_dice_manager.h"
 #include "match/online/game_play_manager.h"
 #include "platform/log.h"
-#include "platform/services/preferences.h"
 #include "server/multi_player_manager.h"
+#include "social/chat/chat_manager.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void GamePlayManager::EnableSocialButtons() {
   const Node card = User().myProfileParent;
   User().giftButton.SetInteractable(true);
   card.Find("Button_Emoji").SetInteractable(true);
-  if (Preferences::instance->GetInt("chatEnable_status") == 1) card.Find("Button_Chat").SetInteractable(true);
+  if (ChatManager::IsChatOn()) card.Find("Button_Chat").SetInteractable(true);
 }
 
 void GamePlayManager::SetLeavingAllowed(bool allowed) const {

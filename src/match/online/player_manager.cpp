@@ -6,12 +6,12 @@
 #include "lobby/sound_manager.h"
 #include "match/online/game_play_manager.h"
 #include "match/online/timer_manager.h"
+#include "social/chat/gift_manager.h"
 #include "social/user_manager.h"
 
 namespace {
 
 constexpr float kAvatarSeconds = 0.2f;
-constexpr const char* kGiftBox = "emoji:🎁";
 
 // From the middle of the card's picture.
 constexpr std::array coinGeneratePosition = {Pixels(-16, 14), Pixels(16, 14), Pixels(16, -14), Pixels(-16, -14)};
@@ -151,7 +151,7 @@ void PlayerManager::ResetPlayerThings() {
   ShowOutLabel("");
   myProfileParent.Find("Image_TeamNameTag").SetActive(false);
   profileButton.SetInteractable(false);
-  giftButton.SetPicture(kGiftBox);
+  giftButton.SetPicture(GiftManager::giftBoxSprite);
   giftButton.SetInteractable(false);
   if (!IsUser()) return;
   for (const char* button : {"Button_Emoji", "Button_Chat"}) myProfileParent.Find(button).SetInteractable(false);

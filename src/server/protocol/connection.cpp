@@ -67,6 +67,7 @@ void MultiPlayerManager::SubscribeGameEvents() {
   SubscribeRestoreEvents();
   SubscribeBonusEvents();
   SubscribeFriendEvents();
+  SubscribeChatAndGiftEvents();
 }
 
 void MultiPlayerManager::OnConnect() {

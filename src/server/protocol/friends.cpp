@@ -4,7 +4,7 @@
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/team_up/team_up_mode_manager.h"
-#include "platform/log.h"
+#include "platform/text.h"
 #include "server/multi_player_manager.h"
 #include "server/wire/friend_records.h"
 #include "social/chat/global_chat_manager.h"
@@ -72,7 +72,11 @@ void MultiPlayerManager::SendAddGameBuddyRequestToTheServer(const std::string& r
 }
 
 void MultiPlayerManager::ResponseReceiveGameBuddyRequest(const Json& answer) {
-  if (IsMatchRunningOnScreen()) Log::Debug("Buddy request from ", answer["sender_userid"].Text());
+  if (!IsMatchRunningOnScreen()) return;
+  if (PlayerManager* sender = OccupiedSeatOf(answer["sender_peer_id"])) {
+    UserManager::ShowAddGameBuddyRequestPopUpPanel(answer["sender_userid"].Text(),
+                                                   PercentDecoded(answer["sender_username"].Text()), *sender);
+  }
 }
 
 void MultiPlayerManager::SendAcceptGameBuddyRequestToTheServer(const std::string& requestSenderUserId,
@@ -89,6 +93,10 @@ void MultiPlayerManager::SendAcceptGameBuddyRequestToTheServer(const std::string
 void MultiPlayerManager::ResponseAddNewGameBuddyFriend(const Json& answer) {
   const Friend buddy = ReadFriend(answer, __func__);
   UserManager::instance->AddNewGameBuddy(buddy);
+  if (!IsMatchRunningOnScreen()) return;
+  if (const PlayerManager* seat = OccupiedSeatOf(answer["peer_id"])) {
+    UserManager::ShowBecomeGameBuddyPopUpPanel(*seat, buddy.name);
+  }
 }
 
 bool MultiPlayerManager::IsMatchRunningOnScreen() const {

@@ -2,6 +2,7 @@
 #include "lobby/menu/main_menu_canvas.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
+#include "social/chat/chat_manager.h"
 
 namespace {
 
@@ -28,5 +29,6 @@ void MultiPlayerManager::ResponseGameSetting(const Json& payload) {
   gameSettings = GameSettings::Decode(payload);
   ShowBonusSettings();
   ApplyRoomTerms(gameSettings);
+  ChatManager::instance->DrawUIOfInBuiltChatMessagesOnEmojiAndChatPanel(gameSettings.roomChatMessages);
   ApplyStoreSettings();
 }

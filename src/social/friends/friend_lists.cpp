@@ -77,6 +77,11 @@ void UserManager::ShowEmptyListNotes() const {
   gameBuddyListScrollView.Find("Text_FriendListEmpty").SetActive(myGameBuddyFriendsList.empty());
 }
 
+bool UserManager::IsFriendOrBuddy(const std::string& userId) const {
+  return std::ranges::count(myFbFriends, userId, &Friend::id) > 0 ||
+         std::ranges::count(myGameBuddyFriendsList, userId, &Friend::id) > 0;
+}
+
 void UserManager::SetFBFriends(std::vector<Friend> friends) {
   myFbFriends = std::move(friends);
   fbFriendRows_.Draw(myFbFriends);

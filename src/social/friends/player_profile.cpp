@@ -1,7 +1,9 @@
 // UIManager: the profile panel, which shows the user or the player on a seat of the online match.
 #include "lobby/panels/ui_manager.h"
+#include "match/online/game_play_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
+#include "social/user_manager.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ void ShowRecord(const Node& card, const auto& player, const Node& pictureHolder)
 
 void UIManager::BindPlayerProfile() {
   userUpperProfileInfoPanel.Find("Image_ProfileBack").BindTap([this] { ShowPlayerProfileDataOnPanel(kOwnProfile); });
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const Node picture = gamePlayParent.Find(Concat("BoardParent/Profile", seat, "/Image_ProfileBack"));
+    picture.BindTap([this, seat] { ShowPlayerProfileDataOnPanel(seat); });
+  }
 }
 
 void UIManager::ShowPlayerProfileDataOnPanel(int playerId) {
@@ -35,10 +41,71 @@ void UIManager::ShowPlayerProfileDataOnPanel(int playerId) {
   for (const Node& choice : {blockToggle_, addAsGameBuddyToggleButton, acceptRejectButtonsPanelRefOfTheProfilePanel}) {
     choice.SetActive(false);
   }
-  ShowOwnProfile();
+  if (isOwn) {
+    ShowOwnProfile();
+  } else if (!ShowSeatProfile(GamePlayManager::instance->GetPlayer(playerId))) {
+    return;
+  }
   OpenPanel(playerProfileInfoPanel);
 }
 
 void UIManager::ShowOwnProfile() const {
   ShowRecord(profileCard_, MultiPlayerManager::instance->myData, userUpperProfileInfoPanel);
+}
+
+bool UIManager::ShowSeatProfile(PlayerManager& seat) const {
+  const int peerId = GamePlayManager::instance->GetPeerId(seat.playerId);
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  const RoomPlayers* player = server.RoomPlayerAt(peerId);
+  if (!player) {
+    PrintCustomExceptionMessageForInformation(
+        "UIManager", "ShowPlayerProfile", "1110",
+        Concat("PlayerData Is Null Means RoomPlayerData List Is Out Of Range From The Passing PeerId,  "
+               "RoomPlayerData Count =",
+               server.roomPlayers.size(), " & PlayerId Whos Panel Is Open Is =", seat.playerId,
+               " & Passing PeerId Is = ", peerId, " & isOnlineGamePlayOnGoing = ", server.isOnlineGamePlayOnGoing));
+    return false;
+  }
+
+  ShowRecord(profileCard_, *player, seat.myProfileParent);
+  if (seat.IsUser()) return true;
+  PerformBlockUnblockButtonThings(seat);
+  if (!seat.IsOut() && !UserManager::instance->IsFriendOrBuddy(player->userID)) {
+    TakeDecisionForGameBuddyButtonInProfileInfoPanel(seat, *player);
+  }
+  return true;
+}
+
+void UIManager::PerformBlockUnblockButtonThings(PlayerManager& seat) const {
+  BlockUnblockPerticularUser(seat, seat.isUserBlock);
+  blockToggle_.SetTap([this, &seat] { BlockUnblockPerticularUser(seat, blockToggle_.IsOn()); });
+  blockToggle_.SetActive(true);
+}
+
+void UIManager::BlockUnblockPerticularUser(PlayerManager& seat, bool isBlockOrUnblock) const {
+  seat.isUserBlock = isBlockOrUnblock;
+  blockToggle_.SetOn(isBlockOrUnblock);
+  blockToggle_.SetText(isBlockOrUnblock ? "Unblock" : "Block");
+}
+
+void UIManager::TakeDecisionForGameBuddyButtonInProfileInfoPanel(PlayerManager& seat,
+                                                                 const RoomPlayers& playerData) const {
+  if (seat.isAlreadyGameBuddyRequestComedAndPendingForAction) {
+    const Node answers = acceptRejectButtonsPanelRefOfTheProfilePanel;
+    UserManager::BindBuddyAnswers(answers, seat, playerData.userID, playerData.userName,
+                                  [answers] { answers.SetActive(false); });
+    return answers.SetActive(true);
+  }
+
+  const Node toggle = addAsGameBuddyToggleButton;
+  const bool isSent = seat.isAlreadyGameBuddyRequestSendAndPending;
+  toggle.SetOn(isSent);
+  toggle.SetText(isSent ? "Already Sent" : "Add Buddy");
+  toggle.SetInteractable(!isSent);
+  toggle.SetTap([toggle, &seat, userId = playerData.userID] {
+    toggle.SetText("Sent");
+    toggle.SetInteractable(false);
+    UserManager::AddGameBuddy(seat, userId);
+  });
+  toggle.SetActive(true);
 }

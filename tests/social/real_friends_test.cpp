@@ -1,0 +1,107 @@
+// Friends on the real development server, each in a game process of their own.
+#include <gmock/gmock.h>
+
+#include "support/match_table.h"
+
+namespace {
+
+// Waits, with the other's game running too, until a text reads so.
+[[nodiscard]] bool Sees(DriveProcess& player, DriveProcess& other, const std::string& path, const std::string& text) {
+  return player.WaitUntil([&](const View& view) { return view.Text(path).find(text) != std::string::npos; }, {&other});
+}
+
+// Waits in the same way until the tap is possible, and makes it.
+void TapSoon(DriveProcess& player, DriveProcess& other, const std::string& path) {
+  std::ignore = player.WaitUntil([&](const View& view) { return view.CanTap(path); }, {&other});
+  player.Tap(path);
+}
+
+// Types into a chat that is sliding in.
+void Write(DriveProcess& player, const std::string& line) {
+  player.Wait(0.5);
+  player.Command("type " + line);
+  player.Tap("BottomBar/Button");
+}
+
+class RealFriends : public testing::Test {
+ protected:
+  RealFriends() {
+    asha.SignInAsSeeded(accounts.At(0));
+    ben.SignInAsSeeded(accounts.At(1));
+  }
+
+  std::string BensRow() const { return accounts.At(1)["user_id"].Text(); }
+
+  DevServer server{Json::Object(), /*speed=*/10};
+  const Json accounts = server.Post("/inspect/seed");
+  DriveProcess asha{server, 1};
+  DriveProcess ben{server, 2};
+};
+
+TEST_F(RealFriends, SeeEachOtherComeAndGoAndChat) {
+  ASSERT_TRUE(Sees(asha, ben, "Text_FriendName", "Ben Okafor is Online"));
+  EXPECT_EQ(asha.Look().Text("onlineCountTextOnFriendsButtonInMainMenu"), "1");
+  asha.Tap("Button_Invite");
+  asha.Tap("Button_FbFriend");
+  asha.Tap(BensRow() + "/Button_Chat");
+  Write(asha, "100% ready?");
+
+  TapSoon(ben, asha, "chatNotificationButton");
+  EXPECT_EQ(ben.Look().Text("Text_ChatMessage"), "100% ready?");
+  ben.Tap("Button_Reply");
+  Write(ben, "Not today");
+  ASSERT_TRUE(Sees(asha, ben, "childText", "Not today"));
+
+  ben.Kill();
+  asha.Command("back");
+  asha.Wait(0.5);
+  asha.Tap("Button_Invite");
+  asha.Tap("Button_FbFriend");
+  EXPECT_TRUE(asha.WaitUntil([&](const View& view) { return view.Text(BensRow() + "/Text_Status") == "Offline"; }));
+}
+
+TEST(RealBuddies, MeetInAMatchAndLaterChallengeEachOther) {
+  MatchTable table(2);
+  DriveProcess& ann = table.players[0];
+  DriveProcess& bob = table.players[1];
+  table.JoinRandomRoom(2);
+
+  TapSoon(ann, bob, "Button_Chat");
+  Write(ann, "Hello & good luck");
+  ann.Command("back");
+  ASSERT_TRUE(Sees(bob, ann, "Panel_MessageShown_Single_Fix/Text_Message", "Hello & good luck"));
+
+  // What Ann says while she is blocked has arrived, and been dropped, by the time her gift has been paid for.
+  TapSoon(bob, ann, "Profile2/Image_ProfileBack");
+  const std::string coinsBefore = bob.Look().Text("Text_TotalCoins");
+  bob.Tap("Toggle_BlockUnBlock");
+  TapSoon(ann, bob, "Button_Emoji");
+  ann.Tap("Oops!");
+  ann.Tap("Profile2/Button_GiftBox");
+  ann.Tap("Gift_0");
+  ASSERT_TRUE(bob.WaitUntil(
+      [&](const View& view) {
+        bob.Tap("Button_Close");
+        bob.Tap("Profile2/Image_ProfileBack");
+        return view.Text("Text_TotalCoins") != coinsBefore;
+      },
+      {&ann}));
+  bob.Tap("Toggle_BlockUnBlock");
+  bob.Tap("Button_Close");
+  TapSoon(bob, ann, "Button_Chat");
+  ann.Tap("Button_Emoji");
+  ann.Tap("Thanks!");
+  ASSERT_TRUE(Sees(bob, ann, "childText", "Thanks!"));
+  EXPECT_EQ(bob.Look().Text("childText"), "Hello & good luck\nThanks!");
+  bob.Command("back");
+
+  TapSoon(bob, ann, "Profile2/Image_ProfileBack");
+  bob.Tap("addAsGameBuddyToggleButton");
+  TapSoon(ann, bob, "Button_Accept");
+  for (auto [player, other] : {std::pair(&ann, &bob), std::pair(&bob, &ann)}) {
+    TapSoon(*player, *other, "Panel_PopUpOfBecomeGameBuddy/Button_Close");
+  }
+  EXPECT_EQ(table.server.Get("/inspect/users/" + table.UserId(0))["buddies"], Json::Array({table.UserId(1)}));
+}
+
+}  // namespace
