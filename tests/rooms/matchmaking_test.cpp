@@ -56,6 +56,15 @@ TEST_F(MatchmakingTest, ThePrizeRoundsHalvesToEvenAndTheCoinsMustCoverTheBet) {
   EXPECT_EQ(server.Count("request_join"), 1);
 }
 
+TEST_F(MatchmakingTest, AnOpenPanelShowsTheBetThatANewSignInFallsBackTo) {
+  SignIn();
+  Tap("Button_PlayOnline");
+  Tap("Button_Increment");
+  Reconnect();
+  Tap("Button_Play");
+  EXPECT_EQ(Text("Panel_SelectRoom/Text_EntryAmount"), server.Last("request_join")["room_coin"].Text());
+}
+
 TEST_F(MatchmakingTest, AMasterModeLeftByAnEarlierRoomFallsBackToClassic) {
   SignIn();
   Client().onlineGamePlayMode = OnlineGamePlayMode::MASTER_MODE;

@@ -19,7 +19,8 @@ BetStepper::BetStepper(const Node& panel, const Node& root, const Wording& wordi
       increment_(root.Find("Button_Increment")),
       wording_(wording) {}
 
-void BetStepper::Bind(const std::function<void(int)>& step) const {
+void BetStepper::Bind(const std::function<void(int)>& step) {
+  step_ = step;
   decrement_.BindTap([step] { step(-1); });
   increment_.BindTap([step] { step(+1); });
 }
@@ -37,6 +38,7 @@ bool BetStepper::Step(const std::vector<int>& bets, int step) {
     return false;
   }
 
+  menu.lastBetStepper = this;
   currentSelectedRoomIndex += step;
   if (currentSelectedRoomIndex >= 0 && currentSelectedRoomIndex < std::ssize(bets)) {
     menu.selectedRoomAmount = bets[currentSelectedRoomIndex];
@@ -53,3 +55,9 @@ bool BetStepper::Step(const std::vector<int>& bets, int step) {
 }
 
 void BetStepper::ShowPrize(int64_t prize) const { prizeText_.SetText(UIManager::PutCommaIntoString(prize)); }
+
+void BetStepper::Restart() {
+  if (!panel_.IsActive()) return;
+  Rewind();
+  step_(0);
+}

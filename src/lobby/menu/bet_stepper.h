@@ -23,11 +23,13 @@ class BetStepper {
   BetStepper(const Node& panel, const Node& root, const Wording& wording);
 
   // The action gets -1 from the minus and +1 from the plus.
-  void Bind(const std::function<void(int step)>& step) const;
+  void Bind(const std::function<void(int step)>& step);
   void Rewind() { currentSelectedRoomIndex = 0; }
   // A step of 0 only redraws. Without any bet to show, the panel closes and the answer is false.
   bool Step(const std::vector<int>& bets, int step);
   void ShowPrize(int64_t prize) const;
+  // Goes back to the first bet, if the panel is open.
+  void Restart();
 
  private:
   Node panel_;
@@ -36,5 +38,6 @@ class BetStepper {
   Node decrement_;
   Node increment_;
   Wording wording_;
+  std::function<void(int step)> step_;
   int currentSelectedRoomIndex = 0;
 };

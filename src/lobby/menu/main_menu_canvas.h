@@ -49,6 +49,8 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   float betWinValuePercentageOf4Player = 0;
   // The entry bet of the next room, or of the one that the user is in.
   int selectedRoomAmount = 0;
+  // The one that chose it, if any did.
+  BetStepper* lastBetStepper = nullptr;
 
  private:
   void BindModeChoices();

@@ -16,6 +16,8 @@ void ApplyRoomTerms(const GameSettings& settings) {
   menu.roomSelectionArray = settings.roomSelectionArray;
   menu.friendRoomSelectionArray = settings.friendRoomSelectionArray;
   if (!settings.roomSelectionArray.empty()) menu.selectedRoomAmount = settings.roomSelectionArray.front();
+  // The settings come again after every lost link, and an open panel must not show one bet and stake another.
+  if (menu.lastBetStepper) menu.lastBetStepper->Restart();
 }
 
 }  // namespace
