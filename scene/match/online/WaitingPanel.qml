@@ -14,8 +14,9 @@ Rectangle {
     visible: false
     color: "#80040C28"
 
+    // The entry coins gather at the centre of the screen, which is on the die.
     Rectangle {
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: 23 }
         width: 340
         height: 132
         radius: 26

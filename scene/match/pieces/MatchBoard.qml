@@ -41,6 +41,7 @@ World {
             Template { objectName: "RoundToken"; Token { round: true } }
         }
         Layer { id: extras }
+        Item { objectName: "BoostBadgeStart"; x: parent.width / 2; y: world.barTop - 56 }
         Picture {
             objectName: "Image_BoostBadge"
             visible: false

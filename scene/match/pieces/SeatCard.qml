@@ -67,7 +67,7 @@ Item {
             GradientStop { position: 1; color: card.onTurn ? Qt.darker(card.tint, 1.25) : Qt.darker(card.tint, 1.9) }
         }
 
-        Well { x: card.rightHand ? 9 : 47; y: 5; width: 58; height: 56; radius: 13; color: card.onTurn ? "#50FFFFFF" : "#40000000" }
+        Well { x: card.rightHand ? 9 : 47; y: 5; width: 58; height: 56; radius: 13; color: card.onTurn ? "#B8FFFFFF" : "#40000000" }
     }
     Tappable {
         id: portrait

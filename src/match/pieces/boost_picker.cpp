@@ -105,7 +105,7 @@ void BoostPicker::DoPowerUpDiceAnimation(bool flag) {
 
 Routine BoostPicker::FlyBadge() {
   const Node badge = animationObjectOfBoostDice;
-  badge.SetWorldPosition(powerUpDiceButton.WorldPosition());
+  badge.SetWorldPosition(animationCloneGenerateTransformRef.WorldPosition());
   badge.SetScale(1);
   badge.SetAlpha(1);
   badge.SetRotation(0);

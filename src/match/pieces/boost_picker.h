@@ -46,6 +46,7 @@ class BoostPicker {
   const Node powerUpDiceNameTextRef = powerUpDiceButton.Find("Text_PowerUpDiceName");
   const Node remainPowerUpDicesCounterTextRef = powerUpDiceButton.Find("Text_RemainCounter");
   const Node animationObjectOfBoostDice = boardParent_.Find("Image_BoostBadge");
+  const Node animationCloneGenerateTransformRef = boardParent_.Find("BoostBadgeStart");
   std::array<int64_t, kBoostKinds> powerUpDiceValueArray = {};
   int remainPowerUpDicesCounter = 0;
   std::optional<PowerUpDiceNameEnum> indexNumberOfArrayToChoosePowerUpsArray;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kAloneLayer = "TSL_9";
-constexpr const char* kMovingLayer = "HighestLayer";
+constexpr const char* kTopLayer = "HighestLayer";
 
 constexpr float kStepSeconds = 0.2f;
 constexpr float kWalkBackStepSeconds = 0.05f;
@@ -71,6 +71,7 @@ bool Token::SpendValue(int value) {
 void Token::StartHighlight() {
   body.SetScale(1);
   body.SetInteractable(true);
+  root.SetSortingLayer(kTopLayer);
   highlight_.Start();
 }
 
@@ -78,7 +79,8 @@ void Token::StopHighlight() {
   if (!body.IsInteractable()) return;
   body.SetInteractable(false);
   highlight_.Stop();
-  if (isTokenTogetherOnSameSquare && IsOnTheWay()) myPlayer.board.CheckTokenOnSameSquare(Square(), myPlayer.playerId);
+  if (!isTokenTogetherOnSameSquare || !IsOnTheWay()) return DrawAlone();
+  myPlayer.board.CheckTokenOnSameSquare(Square(), myPlayer.playerId);
 }
 
 Vec2 Token::PointAt(int index) const { return rules::PointOf(myPlayer.playerId, myId, index); }
@@ -104,7 +106,7 @@ int Token::Depart(int target) {
 
 Routine Token::Walk(int from, int value) {
   co_await Seconds(kStepSeconds);
-  root.SetSortingLayer(kMovingLayer);
+  root.SetSortingLayer(kTopLayer);
   const std::vector<int> steps = rules::Steps(from, value, myPlayer.homeLock.IsLocked());
   for (const int index : steps) {
     Step(std::exchange(from, index), index);

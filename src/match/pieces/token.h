@@ -35,7 +35,7 @@ class Token {
   // Forgets one use of the value; false when there was none.
   bool SpendValue(int value);
 
-  // A highlighted token is drawn at full size and takes taps.
+  // A highlighted token is drawn at full size above the others, and takes taps.
   void StartHighlight();
   void StopHighlight();
 
