@@ -13,6 +13,7 @@ FullScreen {
         card: SeatCard {
             id: seat
 
+            arrowClip: "OfflineGamePlayTurnIndicatorArrow"
             names: SeatName { objectName: "Text_ComputerName" }
 
             IconButton {

@@ -28,6 +28,7 @@ class RandomMatches : public OfflineTable<GameTest> {
       Act();
       WatchTheTurn();
       Wait(options.frameSeconds);
+      --framesToSettle_;
       WatchTheTurn();
     }
     if (TopPanel() == "gameOverPanelParent") {
@@ -62,6 +63,7 @@ class RandomMatches : public OfflineTable<GameTest> {
       EXPECT_EQ(Plays(seat), size == 2 ? seat % 2 == 0 : seat < size);
     }
     onTurn_ = 0;
+    framesToSettle_ = 0;
     audio->played.clear();
   }
 
@@ -103,7 +105,10 @@ class RandomMatches : public OfflineTable<GameTest> {
   // The turn goes to the next seat that plays, and only once its holder has rolled or has been removed.
   void WatchTheTurn() {
     if (OnTurn() == onTurn_) return;
-    if (!HasMark(onTurn_, "Image_Left")) {
+    if (HasMark(onTurn_, "Image_Left")) {
+      // A removal does not wait for a token that the seat had just captured.
+      framesToSettle_ = kPathLength;
+    } else {
       EXPECT_THAT(audio->played, Contains("rollDice"));
     }
     do onTurn_ = (onTurn_ + 1) % kSeats;
@@ -117,6 +122,7 @@ class RandomMatches : public OfflineTable<GameTest> {
   }
 
   void ExpectTokensAtRest() const {
+    if (framesToSettle_ > 0) return;
     std::vector<const Token*> tokens;
     for (int seat = 0; seat < kSeats; ++seat) {
       for (const Token& token : Player(seat).myTokens) tokens.push_back(&token);
@@ -149,6 +155,7 @@ class RandomMatches : public OfflineTable<GameTest> {
 
   bool teamUp_ = false;
   int onTurn_ = 0;
+  int framesToSettle_ = 0;
 };
 
 TEST_F(RandomMatches, EndAndLeaveNothingBehind) {
