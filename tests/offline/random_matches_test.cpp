@@ -62,6 +62,7 @@ class RandomMatches : public OfflineTable<GameTest> {
       EXPECT_TRUE(Player(seat).HasNoTokenOnTheWay() && Player(seat).diceRow.IsEmpty());
       EXPECT_EQ(Plays(seat), size == 2 ? seat % 2 == 0 : seat < size);
     }
+    removalOdds_ = OneIn(3) ? kLongestMatchInFrames : 200;
     onTurn_ = 0;
     framesToSettle_ = 0;
     audio->played.clear();
@@ -74,9 +75,10 @@ class RandomMatches : public OfflineTable<GameTest> {
 
   void Act() {
     if (!StackManager::instance->IsEmpty()) return OneIn(2) ? AnswerPanel() : void();
-    const int seat = Pick(kSeats);
+    const int seat = OneIn(2) ? OnTurn() : Pick(kSeats);
     if (OneIn(300)) return Back();
-    if (OneIn(1500) && Player(seat).removeButton.IsShowing()) return Tap(Concat(seat, "/Button_RemovePlayerFromBoard"));
+    if (OneIn(removalOdds_) && Player(seat).removeButton.IsShowing())
+      return Tap(Concat(seat, "/Button_RemovePlayerFromBoard"));
     if (Player(OnTurn()).die.diceHandller.IsInteractable()) {
       ExpectTokensAtRest();
       return Tap(kDie);
@@ -154,6 +156,7 @@ class RandomMatches : public OfflineTable<GameTest> {
   }
 
   bool teamUp_ = false;
+  int removalOdds_ = 1;
   int onTurn_ = 0;
   int framesToSettle_ = 0;
 };
