@@ -65,7 +65,6 @@ class RandomMatches : public OfflineTable<GameTest> {
     removalOdds_ = OneIn(3) ? kLongestMatchInFrames : 200;
     onTurn_ = 0;
     framesToSettle_ = 0;
-    audio->played.clear();
   }
 
   static bool HasMark(int seat, const char* mark) { return Player(seat).myProfileParent.Find(mark).IsActive(); }
@@ -104,14 +103,14 @@ class RandomMatches : public OfflineTable<GameTest> {
     Tap(TopPanel() == "confirmationPanel" ? "Button_Yes" : "Button_Home");
   }
 
-  // The turn goes to the next seat that plays, and only once its holder has rolled or has been removed.
+  // The turn goes to the next seat that plays, and only once its holder's roll is over or the holder is removed.
   void WatchTheTurn() {
     if (OnTurn() == onTurn_) return;
-    if (HasMark(onTurn_, "Image_Left")) {
+    if (!HasMark(onTurn_, "Image_Left")) {
+      EXPECT_EQ(Player(onTurn_).die.diceSprite.Alpha(), Die::kDimmed);
+    } else if (std::ranges::any_of(AllTokens(), &Token::IsWalkingBack)) {
       // A removal does not wait for a token that the seat had just captured.
       framesToSettle_ = kPathLength;
-    } else {
-      EXPECT_THAT(audio->played, Contains("rollDice"));
     }
     do onTurn_ = (onTurn_ + 1) % kSeats;
     while (!Plays(onTurn_));
@@ -120,15 +119,19 @@ class RandomMatches : public OfflineTable<GameTest> {
       EXPECT_EQ(Player(seat).die.diceHandller.IsShowing(), seat == onTurn_);
       EXPECT_TRUE(Player(seat).diceRow.IsEmpty());
     }
-    audio->played.clear();
   }
 
-  void ExpectTokensAtRest() const {
-    if (framesToSettle_ > 0) return;
+  static std::vector<const Token*> AllTokens() {
     std::vector<const Token*> tokens;
     for (int seat = 0; seat < kSeats; ++seat) {
       for (const Token& token : Player(seat).myTokens) tokens.push_back(&token);
     }
+    return tokens;
+  }
+
+  void ExpectTokensAtRest() const {
+    if (framesToSettle_ > 0) return;
+    const std::vector<const Token*> tokens = AllTokens();
     for (const Token* token : tokens) ExpectAtRest(*token, tokens);
   }
 
