@@ -43,6 +43,15 @@ Owned<NiceAgent> AgentOf(GstElement* connection) {
   return ObjectProperty<NiceAgent>(ObjectProperty(connection, "ice-agent").get(), "agent");
 }
 
+// The agent is asked, because its news of a candidate can arrive after the news that the gathering is complete.
+bool HasCandidate(NiceAgent* agent) {
+  constexpr unsigned kFirstStream = 1;
+  GSList* candidates = nice_agent_get_local_candidates(agent, kFirstStream, NICE_COMPONENT_TYPE_RTP);
+  const bool found = candidates != nullptr;
+  g_slist_free_full(candidates, [](void* candidate) { nice_candidate_free(static_cast<NiceCandidate*>(candidate)); });
+  return found;
+}
+
 // Or the relay would keep a port for this link for minutes.
 void LeaveRelay(NiceAgent* agent) {
   const Owned<GMainContext, g_main_context_unref> context(g_main_context_new());
@@ -84,10 +93,8 @@ Enum EnumProperty(GstElement* element, const char* property) {
 PeerLink::~PeerLink() {
   if (!connection_) return;
   g_signal_handlers_disconnect_by_data(connection_.get(), this);
-  const auto agent = AgentOf(connection_.get());
-  g_signal_handlers_disconnect_by_data(agent.get(), this);
   pipeline_.Stop();
-  LeaveRelay(agent.get());
+  LeaveRelay(AgentOf(connection_.get()).get());
 }
 
 // ---- setting up ----
@@ -105,7 +112,6 @@ bool PeerLink::Open(const VoiceOptions& options) {
   const auto agent = AgentOf(connection_.get());
   g_object_set(agent.get(), "upnp", FALSE, "keepalive-conncheck", TRUE, "stun-max-retransmissions", kRelayRequests,
                nullptr);
-  g_signal_connect(agent.get(), "new-candidate-full", G_CALLBACK(OnCandidateFound), this);
 
   for (const IceServer& relay : options.servers.iceServers) {
     if (!UseRelay(relay)) return false;
@@ -126,6 +132,8 @@ bool PeerLink::UseRelay(const IceServer& relay) {
     g_object_set(connection_.get(), "ice-transport-policy", GST_WEBRTC_ICE_TRANSPORT_POLICY_RELAY, nullptr);
   }
 
+  // Unless told, the agent tries TCP as well, which is of no use to a voice.
+  if (!address.hasQuery()) address.setQuery("transport=udp");
   address.setUserInfo(ToQt(PercentEncoded(relay.user) + ':' + PercentEncoded(relay.password)));
   gboolean added = FALSE;
   g_signal_emit_by_name(connection_.get(), "add-turn-server", address.toEncoded().constData(), &added);
@@ -205,16 +213,13 @@ bool PeerLink::TakeDescription(MediaReport::Kind kind, const std::string& text) 
   return taken;
 }
 
-// Heard from the agent itself: the connection may call the gathering complete before it hands on the candidates.
-void PeerLink::OnCandidateFound(GObject*, void*, PeerLink* self) { self->hasCandidate_ = true; }
-
 void PeerLink::OnCandidate(GstElement*, unsigned, const char* candidate, PeerLink* self) {
   self->Report(Candidate, candidate);
 }
 
 void PeerLink::OnGatheringState(GstElement* connection, GParamSpec*, PeerLink* self) {
   const auto state = EnumProperty<GstWebRTCICEGatheringState>(connection, "ice-gathering-state");
-  if (state == GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE && !self->hasCandidate_) {
+  if (state == GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE && !HasCandidate(AgentOf(connection).get())) {
     self->Report(Failed, "The relay does not answer, or refuses the password");
   }
 }

@@ -37,7 +37,6 @@ class PeerLink {
   void Report(MediaReport::Kind kind, std::string text = {}) { reports_.Add({kind, peer_, std::move(text)}); }
 
   // Called on the connection's own threads.
-  static void OnCandidateFound(GObject* agent, void* candidate, PeerLink* self);
   static void OnCandidate(GstElement* connection, unsigned line, const char* candidate, PeerLink* self);
   static void OnGatheringState(GstElement* connection, GParamSpec* property, PeerLink* self);
   static void OnConnectionState(GstElement* connection, GParamSpec* property, PeerLink* self);
@@ -49,6 +48,5 @@ class PeerLink {
   Owned<GstElement> connection_;
   Owned<GstElement> sender_;
   Owned<GstElement> player_;
-  std::atomic<bool> hasCandidate_ = false;
   std::atomic<bool> connected_ = false;
 };
