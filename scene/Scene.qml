@@ -10,6 +10,7 @@ import "lobby/panels"
 import "lobby/results"
 import "lobby/rewards"
 import "lobby/store"
+import "lobby/tables"
 import "match"
 import "match/online"
 import "match/pieces"
@@ -44,6 +45,10 @@ Item {
         ConfirmationPanel {}
         MessageDialoguePanel {}
         PlayerSelectionPanel {}
+        PlayWithFriendsPanel {}
+        JoinRoomPanel {}
+        TeamUpSelectionPanel {}
+        TeamInvitePanel {}
         ProgressPanel {}
         RoomInfoPanel {}
         OnlineBoostPanel {}

@@ -14,9 +14,11 @@ constexpr const char* kReferralInvitation =
 
 }  // namespace
 
-void ShareTextOrScreenShotManager::ShareRoomCode(const Node& roomCodeTextRef) {
-  SimpleShareMessage(Concat(kGameName, kRoomInvitation, " Room Code Is : ", roomCodeTextRef.Text(), "\n\n",
-                            PluginWrapper::GameLinkText()));
+void ShareTextOrScreenShotManager::ShareRoomCode(const Node& roomCodeTextRef) { ShareCode(roomCodeTextRef.Text()); }
+
+void ShareTextOrScreenShotManager::ShareCode(const std::string& code) {
+  SimpleShareMessage(
+      Concat(kGameName, kRoomInvitation, " Room Code Is : ", code, "\n\n", PluginWrapper::GameLinkText()));
 }
 
 void ShareTextOrScreenShotManager::ShareRoomCodeOnWhatsApp(const Node& roomCodeTextRef) {

@@ -12,6 +12,8 @@ class ShareTextOrScreenShotManager : public Manager<ShareTextOrScreenShotManager
   void ShareRoomCodeOnWhatsApp(const Node& roomCodeTextRef);
   void ShareReferralCode(const Node& referralCodeTextRef);
 
+  // The code of a room or of a team.
+  void ShareCode(const std::string& code);
   void ShareGame();
   void ShareGameViaWhatsapp(const std::string& message);
 

@@ -49,7 +49,8 @@ void SoundManager::StopLoop() { Audio::instance->StopLoop(); }
 
 void SoundManager::StopSound() {
   StopLoop();
-  const bool isRoomFull = std::ssize(MultiPlayerManager::instance->roomPlayers) == BoardManager::instance->playerSize;
+  const bool isRoomFull =
+      std::ssize(MultiPlayerManager::instance->SeatedPeerIds()) == BoardManager::instance->playerSize;
   if (UIManager::instance->gamePlayParent.IsActive() && !isRoomFull) PlaySoundInLoop();
 }
 

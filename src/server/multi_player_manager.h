@@ -255,6 +255,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
 
  private:
   void LeaveRunningMatch();
+  // An invitation can lead into a room from a match screen. This ends whatever that screen showed.
+  void LeaveForAnotherRoom();
   void EmitLeave(const char* event);
   void RemoveFromGameJoin();
   void RequestLeaveTeamFriendRoom();
@@ -306,6 +308,13 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // The room code, and on each seat its player or an invite button.
   void ShowPrivateLobby();
   void ShowLobbySlot(int slot);
+  // The slot that an event of a private or team lobby names. Nothing, and an error line, for one that is out of range
+  // or the user's own, and for an event that has come too late.
+  std::optional<int> SlotOfLobbyEvent(const Json& record) const;
+  // Gives a newcomer the slot that the record names, and tells which that is.
+  std::optional<int> FillSlot(const Json& newcomer, std::string_view reader);
+  // False when the record names no slot that could be emptied.
+  bool EmptySlot(const Json& leaver);
   // The owner sees the start button, everybody else the waiting text.
   void ShowLobbyOwner(int ownerSlot) const;
   void CheckFriendRoomGameStartButtonHaveToEnableOrDisable() const;
@@ -314,8 +323,42 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void StartFromPrivateLobby() const;
 
   // ---- Private rooms ----
+ public:
+  // Each is false when nothing could be sent.
+  bool RequestCreatePlayWithFriendRoom();
+  bool RequestForJoinFriendRoom(const std::string& roomCode);
+
+ private:
+  void SubscribePrivateRoomEvents();
+  void ResponseMatchMakingWithFriends(const Json& answer);
+  void ResponseCurrentRoomDataForPlayWithFriends(const Json& data);
+  void ResponseSetNewUserInFriendRoom(const Json& newcomer);
+  void ResponseOfRemoveFromJoinedFriendRoom(const Json& answer);
+  void ResponseFriendRoomGamePlayStartButtonPerformed(const Json& answer);
+  void ResponseFriendRoomGamePlayStarted(const Json& data);
 
   // ---- Team-up ----
+ public:
+  // Each is false when nothing could be sent.
+  bool RequestTeamFindRoom();
+  bool RequestTeamCreate();
+  bool RequestTeamJoin(const std::string& teamCode);
+  bool RequestCreateTeamFriendRoom();
+  bool RequestJoinTeamFriendRoom(const std::string& roomCode);
+  void RequestTeamLeave(const std::string& teamCode);
+
+ private:
+  void SubscribeTeamEvents();
+  Json TeamTerms() const;
+  void ResponseTeamCreated(const Json& answer);
+  void ResponseTeamLeft(const Json& answer);
+  void ResponseTeamSeatReserved(const Json& answer);
+  void ResponseOfTeamJoined(const Json& answer);
+  void RequestJoinTeamRoom(const std::string& roomId);
+  void ResponseJoinTeamRoom(const Json& answer);
+  void ResponseCurrentRoomDataOfTeamUpGamePlay(const Json& jsonData);
+  void ResponseOfTeamPlayerJoined(const Json& newcomers);
+  void ResponseOfTeamLeaveFriend(const Json& leavers);
 
   // ---- Store, video rewards and insurance ----
  public:

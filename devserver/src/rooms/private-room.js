@@ -62,6 +62,7 @@ export function servePrivateRooms(app) {
   });
 
   gateway.on('friend_join_room', entryRoute, ({ user, body, answer }) => {
+    demand(!app.teams.withCode(text(body.room_code).trim()), 'That is a team code. Enter it under Team Up.');
     enter(findLobby(rooms, 'private', user, body.room_code), user, answer);
   });
 

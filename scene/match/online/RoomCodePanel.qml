@@ -4,6 +4,11 @@ import "../../controls"
 import "../../theme"
 
 Layer {
+    id: lobby
+
+    // A team room has no owner: it starts when it is full.
+    property bool teamUp: false
+
     component Invite: Button {
         width: 146
         height: 58
@@ -38,22 +43,7 @@ Layer {
                 spacing: Theme.gap
 
                 Label { width: parent.width; size: Theme.large; text: "Room Code" }
-                Rectangle {
-                    objectName: "Image_RoomCodeBack"
-                    width: parent.width
-                    height: 66
-                    radius: Theme.radius
-                    color: Theme.cream
-
-                    Label {
-                        objectName: "Text_RoomCode"
-                        anchors { fill: parent; margins: 8 }
-                        size: Theme.huge
-                        color: Theme.ink
-                        font.letterSpacing: 3
-                        text: "- - - - -"
-                    }
-                }
+                CodePlate { objectName: "Image_RoomCodeBack"; textName: "Text_RoomCode"; text: "- - - - -" }
                 ButtonRow {
                     Button { objectName: "Button_Share"; width: parent.cell; height: 46; color: Theme.blue; picture: "icon_share"; text: "Share" }
                     Button { objectName: "Button_ShareOnWhatsApp"; width: parent.cell; height: 46; picture: "icon_chat"; text: "WhatsApp" }
@@ -68,7 +58,12 @@ Layer {
 
                     Picture { objectName: "Image_DisableButtonImage"; x: 16; y: 13; size: 24; opacity: 0.6; picture: "icon_lock" }
                 }
-                Paragraph { objectName: "Text_WaitingMsg"; visible: false; color: Theme.mutedText; text: "Waiting for the owner to start" }
+                Paragraph {
+                    objectName: "Text_WaitingMsg"
+                    visible: false
+                    color: Theme.mutedText
+                    text: lobby.teamUp ? "The game starts with four players" : "Waiting for the owner to start"
+                }
             }
         }
     }

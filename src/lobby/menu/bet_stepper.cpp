@@ -33,7 +33,7 @@ bool BetStepper::Step(const std::vector<int>& bets, int step) {
                                                          Concat(reason...));
   };
   if (bets.empty()) {
-    report(wording_.emptyListLine, wording_.listName, " Is Not Seted = ", wording_.listName, ".Length = 0");
+    report(wording_.emptyListLine, wording_.emptyListReason);
     if (ui.IsOnTop(panel_)) ui.CloseCurrentActivePanel();
     return false;
   }

@@ -15,10 +15,12 @@ class BetStepper {
     // For the diagnostic reports.
     const char* fileName;
     const char* methodName;
-    const char* listName;
+    const char* emptyListReason;
     const char* emptyListLine;
     const char* outOfRangeLine;
   };
+
+  static constexpr const char* kNoRoomBets = "roomSelectionArray Is Not Seted = roomSelectionArray.Length = 0";
 
   BetStepper(const Node& panel, const Node& root, const Wording& wording);
 

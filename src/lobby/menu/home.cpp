@@ -4,6 +4,7 @@
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/splash_screen_manager.h"
+#include "lobby/team_up/team_up_mode_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
@@ -20,6 +21,7 @@ MainMenuCanvas::MainMenuCanvas() {
   BindModeChoices();
   BindOfflineChoices();
   BindOnlineChoices();
+  BindPrivateTables();
 }
 
 void MainMenuCanvas::Start() {
@@ -54,6 +56,7 @@ void MainMenuCanvas::HandleBackKey() {
   }
   if (LuckyDiceManager::instance->isLuckyDiceRolled) return;
   if (!ui.TopPanelBlocksBackKey(Screen::Lobby)) ui.CloseCurrentActivePanel();
+  TeamUpModeManager::CloseButtonOfTeamUpMatchingInvitePanel();
 }
 
 void MainMenuCanvas::OpenInviteFriendPanelFromBottomBarButton() {

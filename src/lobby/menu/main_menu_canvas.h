@@ -19,6 +19,7 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   void DoInviteButtonPlusIconAnimation(bool play);
   // Makes way for a match screen, and stops the menu's animations.
   void Hide();
+  static void OpenInviteFriendPanelFromBottomBarButton();
 
   // A new guest account is being made, so the profile editor follows the sign-in.
   bool isShowEditProfilePanelAtFirstTimeGuestUserLogin = false;
@@ -28,7 +29,6 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   void Update(float seconds) override;
   void WritePreferenceDefaults();
   void HandleBackKey();
-  static void OpenInviteFriendPanelFromBottomBarButton();
 
   const Node menu_ = Node::Root().Find("mainMenuCanvasParent");
   const Node inviteButtonPlusIcon = menu_.Find("Panel_BottomBar/Button_Invite/inviteButtonPlusIcon");
@@ -84,12 +84,34 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   const ColourChoice colorSelectionPanelForOnline{onlineChoices_.Find("Panel_SelectColor")};
   BetStepper onlineBets_{onlinePanel_,
                          onlineChoices_.Find("Panel_SelectRoom"),
-                         {"", "MainMenuCanvas", "SelectRoom", "roomSelectionArray", "326", "337"}};
+                         {"", "MainMenuCanvas", "SelectRoom", BetStepper::kNoRoomBets, "326", "337"}};
   Action playButtonThatAsked_;
 
   // ---- Private tables ----
  public:
+  void PlayWithFriendsButton();
+
   std::vector<int> friendRoomSelectionArray;
+
+ private:
+  void BindPrivateTables();
+  void BindCodeKeypad();
+  void TeamUpPlayButton();
+  void SetUpPlayWithFriendsPanel() const;
+  bool ChooseBetForPlayWithFriends(int step);
+  void CreateTableForPlayWithFriends() const;
+  void InputKeyFromCustomKeyBoard(int key) const;
+  void JoinCreatedTable() const;
+
+  const Node friendsCard_ = Node::Root().Find("Panels/playWithFriendsPanel/Panel_PlayWithFriends");
+  const Node teamUpToggle_ = friendsCard_.Find("Panel_TeamUpModeToggleParent/Toggle_TeamUpMode");
+  BetStepper friendBets_{
+      friendsCard_.Parent(),
+      friendsCard_.Find("Panel_SelectRoom"),
+      {" Coin", "MainMenuCanvas", "ChooseBetForPlayWithFriends",
+       "friendRoomSelectrionArray Is Not Seted = friendRoomSelectionArray.Length = 0 & STACK TRACE = ", "507", "507"}};
+  const Node joinCard_ = Node::Root().Find("Panels/joinCreatedRoomPanel/Panel_JoinRoom");
+  const Node enterRoomCodeForJoinRoomInputField = joinCard_.Find("InputField_RoomCode");
 
   // ---- Offline choices ----
  public:

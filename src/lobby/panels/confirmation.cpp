@@ -6,6 +6,7 @@
 #include "lobby/sound_manager.h"
 #include "lobby/store/admob_manager.h"
 #include "lobby/store/game_play_insurance_manager.h"
+#include "lobby/team_up/team_up_mode_manager.h"
 #include "match/online/game_play_manager.h"
 #include "offline/offline_game_play_manager.h"
 #include "offline/tutorial_game_play_manager.h"
@@ -46,7 +47,8 @@ void UIManager::UserConfirmation(bool confirm) {
   // The question goes first, so that whatever the answer opens stays open.
   CloseCurrentActivePanel();
   if (!confirm) return;
-  CurrentScreen() == Screen::Lobby ? QuitGame() : LeaveMatch();
+  if (CurrentScreen() != Screen::Lobby) return LeaveMatch();
+  if (!TeamUpModeManager::instance->LeaveTeam()) QuitGame();
 }
 
 void UIManager::QuitGame() {

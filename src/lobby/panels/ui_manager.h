@@ -241,6 +241,13 @@ class UIManager : public Manager<UIManager> {
   const Node waitingForPlayerPanel = gamePlayParent.Find("BoardParent/waitingForPlayerPanel");
   const Node createdTableRoomCodePanel = gamePlayParent.Find("BoardParent/createdTableRoomCodePanel");
 
+  // ---- Private tables and team-up ----
+ public:
+  const Node playWithFriendsPanel = PanelNamed("playWithFriendsPanel");
+  const Node joinCreatedRoomPanel = PanelNamed("joinCreatedRoomPanel");
+  const Node teamUpSelectionPanelParent = PanelNamed("teamUpSelectionPanelParent");
+  const Node teamUpMatchingInvitePanelParent = PanelNamed("teamUpMatchingInvitePanelParent");
+
   // ---- Results ----
  public:
   const Node winnerPanelParent = PanelNamed("winnerPanelParent");

@@ -1,13 +1,29 @@
 #include "lobby/team_up/team_up_mode_manager.h"
 
+#include "lobby/menu/main_menu_canvas.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/share_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
+#include "match/online/board_manager.h"
+#include "match/rules.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
+#include "server/multi_player_manager.h"
+#include "social/user_manager.h"
 
 namespace {
 
 constexpr const char* PREFS_IS_PLAY_IN_TEAMUP_MODE_IN_ONLINE_GAMEPLAY = "is_play_in_teamup_mode_in_online_gameplay";
+constexpr const char* kProfilePicture = "Image_ProfileBack/RawImage_Profile";
 
 }  // namespace
+
+TeamUpModeManager::TeamUpModeManager()
+    : selectionCard_(UIManager::instance->teamUpSelectionPanelParent.Find("Panel_TeamUpSelectionPanel")),
+      inviteCard_(UIManager::instance->teamUpMatchingInvitePanelParent.Find("Panel_TeamUpInvite")) {
+  BindSelectionPanel();
+  BindInvitePanel();
+}
 
 void TeamUpModeManager::Start() {
   Preferences::instance->SetIntIfAbsent(PREFS_IS_PLAY_IN_TEAMUP_MODE_IN_ONLINE_GAMEPLAY, 0);
@@ -21,4 +37,105 @@ bool TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay() {
 
 void TeamUpModeManager::SetTeamUpModeInOnlineGamePlay(bool teamUp) {
   Preferences::instance->SetInt(PREFS_IS_PLAY_IN_TEAMUP_MODE_IN_ONLINE_GAMEPLAY, teamUp);
+}
+
+void TeamUpModeManager::BindSelectionPanel() {
+  bets_.Bind([this](int step) { ChooseBetForTeamUpModeGamePlay(step); });
+  selectionCard_.Find("Button_Play").BindTap(QuickMatchInTeamUpModeGamePlay);
+  selectionCard_.Find("Button_CreateTeam").BindTap(CreateRoomInTeamUpModeGamePlay);
+  selectionCard_.Find("Button_Join").BindTap(JoinButtonInTeamUpSelectionPanel);
+  selectionCard_.Find("Button_JoinTeam").BindTap([this] { JoinCreatedTeamModeTable(); });
+  enterTeamCodeForJoinTeamRoomInputField.BindSubmit([this] { JoinCreatedTeamModeTable(); });
+}
+
+bool TeamUpModeManager::SetTeamUpSelectionPanelData() {
+  BoardManager::instance->playerSize = kSeats;
+  BoardManager::instance->boardSpriteIndex = 0;
+  MainMenuCanvas::instance->ChooseOnlineGamePlayMode(MultiPlayerManager::instance->onlineGamePlayMode);
+  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  enterTeamCodeForJoinTeamRoomInputField.SetText("");
+  bets_.Rewind();
+  return ChooseBetForTeamUpModeGamePlay(0);
+}
+
+bool TeamUpModeManager::ChooseBetForTeamUpModeGamePlay(int step) {
+  return bets_.Step(MainMenuCanvas::instance->roomSelectionArray, step);
+}
+
+void TeamUpModeManager::QuickMatchInTeamUpModeGamePlay() {
+  if (!MainMenuCanvas::instance->CheckConnectionAndCoins()) return;
+  SetTeamUpModeInOnlineGamePlay(true);
+  if (MultiPlayerManager::instance->RequestTeamFindRoom()) UIManager::instance->ShowProgress("Joining...");
+}
+
+void TeamUpModeManager::CreateRoomInTeamUpModeGamePlay() {
+  if (MainMenuCanvas::instance->CheckConnectionAndCoins() && MultiPlayerManager::instance->RequestTeamCreate()) {
+    UIManager::instance->ShowProgress("Creating Room...");
+  }
+}
+
+void TeamUpModeManager::JoinButtonInTeamUpSelectionPanel() {
+  UIManager& ui = *UIManager::instance;
+  if (!ui.CheckIsUserConnectedToInternetAndServer(true)) return;
+  SetTeamUpModeInOnlineGamePlay(true);
+  ui.OpenPanel(ui.joinCreatedRoomPanel);
+}
+
+void TeamUpModeManager::JoinCreatedTeamModeTable() const {
+  UIManager& ui = *UIManager::instance;
+  const std::string code = enterTeamCodeForJoinTeamRoomInputField.Text();
+  enterTeamCodeForJoinTeamRoomInputField.SetFocus(false);
+  if (!ui.CheckIsUserConnectedToInternetAndServer(true)) return;
+  if (code.empty()) return ui.ShowMessage("Please enter team code..");
+  if (MultiPlayerManager::instance->RequestTeamJoin(code)) ui.ShowProgress("Joining...");
+}
+
+void TeamUpModeManager::BindInvitePanel() const {
+  UIManager& ui = *UIManager::instance;
+  ui.SetPanelRules(ui.teamUpMatchingInvitePanelParent, {.blocksBackKeyOn = {Screen::Lobby}});
+  inviteCard_.Find("Button_LeaveTeam").BindTap(CloseButtonOfTeamUpMatchingInvitePanel);
+  inviteFriendButtonInTeamUpMatchingInvitePanel.BindTap(MainMenuCanvas::OpenInviteFriendPanelFromBottomBarButton);
+  inviteCard_.Find("Button_Share").BindTap([this] { ShareTextOrScreenShotManager::instance->ShareCode(TEAM_CODE); });
+}
+
+void TeamUpModeManager::SetDataOnTeamUpMatchingInvitePanel(const std::string& teamCode) {
+  SetTeamUpModeInOnlineGamePlay(true);
+  TEAM_CODE = teamCode;
+  teamCodeTextRefInTeamUpMatchingInvitePanel.SetText("Team Code : " + teamCode);
+  const MyData& user = MultiPlayerManager::instance->myData;
+  UserManager::instance->SetUserProfileDp(user.userID, ownProfileInTeamUpMatchingInvitePanel.Find(kProfilePicture),
+                                          user.profileDpIndex, user.profileUrl);
+  ShowPartner(false);
+  UIManager::instance->OpenPanel(UIManager::instance->teamUpMatchingInvitePanelParent);
+}
+
+void TeamUpModeManager::SetTeamJoinedDataOnTeamUpMatchingInvitePanel(const std::string& userId, int userDpIndex,
+                                                                     const std::string& profileUrl) const {
+  UserManager::instance->SetUserProfileDp(userId, friendProfileInTeamUpMatchingInvitePanel.Find(kProfilePicture),
+                                          userDpIndex, profileUrl);
+  ShowPartner(true);
+}
+
+void TeamUpModeManager::ShowPartner(bool hasJoined) const {
+  friendProfileInTeamUpMatchingInvitePanel.SetActive(hasJoined);
+  inviteFriendButtonInTeamUpMatchingInvitePanel.SetActive(!hasJoined);
+}
+
+bool TeamUpModeManager::IsWaitingForPartner() {
+  return UIManager::instance->teamUpMatchingInvitePanelParent.IsActive();
+}
+
+void TeamUpModeManager::CloseButtonOfTeamUpMatchingInvitePanel() {
+  UIManager& ui = *UIManager::instance;
+  if (ui.IsOnTop(ui.teamUpMatchingInvitePanelParent)) ui.OpenPanel(ui.confirmationPanel);
+}
+
+bool TeamUpModeManager::LeaveTeam() const {
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  // Only the server's answer clears the flag, so without a link one that is left over would keep the user from
+  // quitting.
+  const bool mayHaveTeam = IsWaitingForPartner() || server.IsSocketAvailableAndOpen();
+  if (!IsPlayInTeamUpModeInOnlineGamePlay() || !mayHaveTeam) return false;
+  server.RequestTeamLeave(TEAM_CODE);
+  return true;
 }

@@ -1,4 +1,5 @@
 // GamePlayManager: the waiting screen, a private room's lobby, the room's prizes and the countdown to the first turn.
+#include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/share_manager.h"
 #include "lobby/sound_manager.h"
@@ -44,6 +45,9 @@ void GamePlayManager::StopDoMatchMakingAnimationCoroutine(PlayerManager& playerM
 void GamePlayManager::BindRoomCodePanel() const {
   const Node code = TableCode(kRoomCodeText);
   TableCode("Button_StartGame").BindTap([this] { SendRequestForStartFriendRoomGamePlay(); });
+  for (int seat = 1; seat < kSeats; ++seat) {
+    TableCode(Concat("Button_InvitePlayerAt_", seat)).BindTap(MainMenuCanvas::OpenInviteFriendPanelFromBottomBarButton);
+  }
   TableCode("Button_Share").BindTap([code] { ShareTextOrScreenShotManager::instance->ShareRoomCode(code); });
   TableCode("Button_ShareOnWhatsApp").BindTap([code] {
     ShareTextOrScreenShotManager::instance->ShareRoomCodeOnWhatsApp(code);

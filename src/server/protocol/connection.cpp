@@ -62,6 +62,8 @@ void MultiPlayerManager::SubscribeGameEvents() {
   SubscribeGameSettingEvents();
   SubscribeStoreEvents();
   SubscribeMatchmakingEvents();
+  SubscribePrivateRoomEvents();
+  SubscribeTeamEvents();
   SubscribeMatchEvents();
   SubscribeResultEvents();
   SubscribeRestoreEvents();

@@ -124,10 +124,12 @@ void MultiPlayerManager::ResponseReceiveFriendGlobalChat(const Json& answer) {
 }
 
 void MultiPlayerManager::SendRequestForGamePlayToTheFacebookFriend(const std::string& receiverUserId) {
+  const std::string& code =
+      TeamUpModeManager::IsWaitingForPartner() ? TeamUpModeManager::instance->TEAM_CODE : ROOM_CODE_OF_FRIEND_ROOM;
   Emit("request_challenge_friend", {{"sender_userid", USER_ID},
                                     {"sender_username", myData.userName},
                                     {"receiver_userid", receiverUserId},
-                                    {"room_code", ROOM_CODE_OF_FRIEND_ROOM},
+                                    {"room_code", code},
                                     {"room_coin", MainMenuCanvas::instance->selectedRoomAmount},
                                     {"game_mode", onlineGamePlayMode},
                                     {"req_type", ChallengeRequestKind()}});
@@ -135,7 +137,7 @@ void MultiPlayerManager::SendRequestForGamePlayToTheFacebookFriend(const std::st
 
 const char* MultiPlayerManager::ChallengeRequestKind() const {
   if (!TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay()) return kSoloFriendChallenge;
-  if (isPlayWithOnlineFriend) return kTeamRandomChallenge;
+  if (isPlayWithOnlineFriend || TeamUpModeManager::IsWaitingForPartner()) return kTeamRandomChallenge;
   return isPlayWithCreatedRoomFriend ? kTeamFriendChallenge : "";
 }
 

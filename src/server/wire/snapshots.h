@@ -47,7 +47,8 @@ struct MatchSnapshot : RoomSnapshot {
   bool hasToRoll;
 };
 
-// A private room before its start; also the record of "friend_current_room_data", which has no mode.
+// A private or team room before its start. The record of "friend_current_room_data" has no mode, and that of a team
+// room no owner.
 struct LobbySnapshot {
   LobbySnapshot(const Json& data, const std::string& userId);
 

@@ -4,6 +4,7 @@
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/sound_manager.h"
+#include "lobby/team_up/team_up_mode_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
@@ -51,7 +52,11 @@ void UserManager::SendGamePlayRequestToTheFriend(const std::string& friendId) {
 void UserManager::ChallengeFromMainMenu(const std::string& friendId) {
   Log::Debug("Send Game Request From The Main Menu");
   UIManager::instance->CloseCurrentActivePanel();
+  if (TeamUpModeManager::IsWaitingForPartner()) {
+    return MultiPlayerManager::instance->SendRequestForGamePlayToTheFacebookFriend(friendId);
+  }
   KeepChallengePending(friendId);
+  MainMenuCanvas::instance->PlayWithFriendsButton();
 }
 
 void UserManager::ChallengeFromOnlineScreen(const std::string& friendId) {

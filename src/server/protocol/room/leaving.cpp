@@ -1,7 +1,12 @@
 // MultiPlayerManager: the ways in which the user leaves a room. No answer is awaited.
+#include "lobby/panels/ui_manager.h"
+#include "lobby/sound_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "lobby/team_up/team_up_mode_manager.h"
+#include "match/online/game_play_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
+#include "social/user_manager.h"
 
 void MultiPlayerManager::LeaveRoom() {
   const bool teamUp = TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay();
@@ -29,6 +34,22 @@ void MultiPlayerManager::LeaveRoom() {
 void MultiPlayerManager::LeaveRunningMatch() {
   if (isPlayerWinTheGameAndWatchingGamePlay) return RequestWinGameLeave();
   TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay() ? RequestTeamLeaveRoom() : RequestLeaveGamePlay();
+}
+
+void MultiPlayerManager::LeaveForAnotherRoom() {
+  if (!UIManager::instance->IsMatchScreenShowing()) return;
+  UserManager::instance->ForgetAcceptedChallenge();
+  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  if (isOnlineGamePlayOnGoing) {
+    LeaveRunningMatch();
+  } else if (isPlayWithOnlineFriend) {
+    RemoveFromGameJoin();
+  } else if (isPlayWithCreatedRoomFriend) {
+    RequestForRemoveFromJoinedFriendRoom();
+  }
+  GamePlayManager::instance->ResetGamePlayThings();
+  EndMatch();
+  SoundManager::instance->StopLoop();
 }
 
 void MultiPlayerManager::EmitLeave(const char* event) {

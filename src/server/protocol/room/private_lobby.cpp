@@ -1,12 +1,16 @@
 // MultiPlayerManager: the lobby of a private room, where its players gather before the owner starts the match.
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
+#include "lobby/sound_manager.h"
+#include "lobby/team_up/team_up_mode_manager.h"
 #include "match/online/board_manager.h"
 #include "match/online/boost_dice_manager.h"
 #include "match/online/game_play_manager.h"
+#include "platform/log.h"
 #include "platform/text.h"
 #include "server/multi_player_manager.h"
 #include "server/wire/snapshots.h"
+#include "social/user_manager.h"
 
 namespace {
 
@@ -25,12 +29,13 @@ void MultiPlayerManager::TakeLobby(const LobbySnapshot& lobby) {
   SetRoomId(lobby.id);
   ROOM_CODE_OF_FRIEND_ROOM = lobby.code;
   MainMenuCanvas::instance->selectedRoomAmount = lobby.entryBet;
-  isPlayWithCreatedRoomFriend = true;
   TakeSeating(lobby.seating, kSeats);
 }
 
 void MultiPlayerManager::ShowPrivateLobby() {
-  UIManager::instance->createdTableRoomCodePanel.SetActive(true);
+  const Node panel = UIManager::instance->createdTableRoomCodePanel;
+  panel.SetFlag("teamUp", TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay());
+  panel.SetActive(true);
   GamePlayManager::instance->SetRoomCodeOnPlayWithFriends(ROOM_CODE_OF_FRIEND_ROOM);
   for (int slot = 0; slot < kSeats; ++slot) ShowLobbySlot(slot);
 }
@@ -41,6 +46,37 @@ void MultiPlayerManager::ShowLobbySlot(int slot) {
   const bool isTaken = RoomPlayerAt(slot) != nullptr;
   isTaken ? BoardManager::PutPlayerOnToTheBoard(slot) : seat->Vacate();
   if (!seat->IsUser()) LobbyCard().Find(Concat("Button_InvitePlayerAt_", seat->playerId)).SetActive(!isTaken);
+}
+
+std::optional<int> MultiPlayerManager::SlotOfLobbyEvent(const Json& record) const {
+  if (!IsInRoom() || isOnlineGamePlayOnGoing) {
+    Log::Error("A lobby event has come while the user is in no lobby");
+    return std::nullopt;
+  }
+  const std::optional<int> slot = ReadSlot(record);
+  if (slot != PEER_ID) return slot;
+  Log::Error("A lobby event names the user's own slot ", PEER_ID);
+  return std::nullopt;
+}
+
+std::optional<int> MultiPlayerManager::FillSlot(const Json& newcomer, std::string_view reader) {
+  const std::optional<int> slot = SlotOfLobbyEvent(newcomer);
+  if (!slot) return std::nullopt;
+  roomPlayers.resize(kSeats);  // a restored waiting room lists only those who were there
+  roomPlayers[*slot] = ReadRoomPlayer(newcomer, reader);
+  ShowLobbySlot(*slot);
+  SoundManager::instance->PlaySound(SoundManager::matchDone);
+  UserManager::instance->RefreshChallengeButtons();
+  return slot;
+}
+
+bool MultiPlayerManager::EmptySlot(const Json& leaver) {
+  const std::optional<int> slot = SlotOfLobbyEvent(leaver);
+  if (!slot || !RoomPlayerAt(*slot)) return false;
+  roomPlayers[*slot].reset();
+  ShowLobbySlot(*slot);
+  UserManager::instance->RefreshChallengeButtons();
+  return true;
 }
 
 void MultiPlayerManager::ShowLobbyOwner(int ownerSlot) const {

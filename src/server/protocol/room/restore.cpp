@@ -125,6 +125,7 @@ void MultiPlayerManager::SetPreviousRoomMatchMakingOnlineData(const RoomSnapshot
 
 void MultiPlayerManager::SetPreviousRoomMatchMakingFriendData(const LobbySnapshot& lobby) {
   onlineGamePlayMode = lobby.mode;
+  isPlayWithCreatedRoomFriend = true;
   TakeLobby(lobby);
   SetGameBoardInPreviousRoom(lobby.seating.ownColour);
   ShowPrivateLobby();
