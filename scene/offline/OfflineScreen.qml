@@ -28,7 +28,6 @@ FullScreen {
         }
 
         BoostButton { y: board.barTop }
-        IconButton { objectName: "Button_Setting"; x: 12; y: board.barTop; size: 52; picture: "icon_settings" }
     }
     UpperBar {}
 }

@@ -41,6 +41,6 @@ Grid {
         visible: false
         size: parent.size
 
-        Badge { id: badge; x: parent.width - width + 8; y: -8 }
+        Badge { id: badge; x: parent.width - width + 3; y: -10 }
     }
 }

@@ -34,7 +34,6 @@ OfflineGamePlayManager::OfflineGamePlayManager()
   };
   bindOpener(screen_.Find("Panel_UpperPanel/Button_Back"), ui.confirmationPanel);
   bindOpener(screen_.Find("Panel_UpperPanel/Button_RoomInfo"), roomInfoPanelOfOfflineGamePlay);
-  bindOpener(screen_.Find("BoardParent/Button_Setting"), ui.settingPanel);
 }
 
 void OfflineGamePlayManager::Update(float) {
@@ -46,7 +45,7 @@ void OfflineGamePlayManager::SetBoard() {
   for (int place = 0; place < playerSize; ++place) InitializePlayerOnBoard(place);
   boosts_.Offer(IsAgainstComputer());
   SetRoomInfoDataToRoomInfoPanelInOfflineGamePlay();
-  GlobalChatManager::instance->DrawFriendListInGamePlay();
+  GlobalChatManager::instance->StartCoroutineForDrawUIOfFriendListInGamePlayForGlobalChat();
   StartGame();
 }
 

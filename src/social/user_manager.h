@@ -2,6 +2,7 @@
 // Each group below has a source file of its name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,12 +95,11 @@ class UserManager : public Manager<UserManager> {
   void ForgetPendingChallenge();
 
   void CreateGameJoinRequestNotificationAndPushIntoQueue(const UserNotificationData& challenge);
-  void ForgetAcceptedChallenge();
+  static void JoinFromMatch(const UserNotificationData& challenge);
 
   bool isSendRequestForGamePlayFromTheHomeScreen = false;
-  // A challenge was accepted during a match, and waits for the answer to "Leave?".
-  bool isGamePlayActiveAndAcceptRequestToJoinGameInOtherRoom = false;
-  std::string roomCodeRefForAcceptedGameRequest;
+  // Accepted during a match. It lasts as long as the question "Leave?" is open.
+  std::optional<UserNotificationData> acceptedChallenge;
 
  private:
   void BindChallenges();
@@ -112,7 +112,7 @@ class UserManager : public Manager<UserManager> {
   void AddGamePlayRequestToTheFriendsGamePlayRequestPanelUI(const UserNotificationData& challenge);
   void CountFriendRequestsForGamePlay() const;
   void AcceptGameRequest(const UserNotificationData& challenge);
-  void AskToLeaveFor(const std::string& roomCode);
+  void AskToLeaveFor(const UserNotificationData& challenge);
   void CloseGameReqestNotification(const std::string& roomCode);
   void RemoveRequestFromFriendRequestPanel(const std::string& roomCode);
   void FriendGamePlayRequestAcceptedAndRemoveItFromGamePlayRequestPanel(const std::string& roomCode);

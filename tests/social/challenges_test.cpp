@@ -1,5 +1,6 @@
 #include "platform/services/push_messaging.h"
 #include "social/social_test.h"
+#include "support/room_test.h"
 
 namespace {
 
@@ -16,15 +17,34 @@ struct FakePush : PushMessaging {
   Listener listener;
 };
 
-class Challenges : public ServerTest {
+class Challenges : public RoomTest {
  protected:
   void InstallFakes() override {
-    ServerTest::InstallFakes();
+    RoomTest::InstallFakes();
     push = &Fake<FakePush>();
   }
 
   void Receive(const Json& challenge) {
     server.Push("challenge_received", challenge);
+    Wait(1);
+  }
+
+  // Leaves a buddy's pop-up showing, with its challenge button.
+  void LetBuddyComeOnline() {
+    server.Push("receive_gamebuddylist", Json::Array({FriendObject("Bo", false)}));
+    server.Push("gamebuddy_statuschange", FriendObject("Bo", true, {{"isallow_notification", true}}));
+    Wait(1);
+  }
+
+  void EnterOwnTable(const Json& players) {
+    server.Push("response_match_making_friends", {{"status", true}, {"game_mode", 1}, {"index_id", 0}});
+    server.Push("friend_current_room_data",
+                {{"_id", kRoomId}, {"room_code", "4711"}, {"room_coin", 200}, {"userdata", players}});
+  }
+
+  void StartOfflineMatch() {
+    Tap("Button_Local");
+    Tap("Button_Play");
     Wait(1);
   }
 
@@ -71,6 +91,94 @@ TEST_F(Challenges, OneThatCannotBeJoinedSendsNothing) {
   EXPECT_THAT(RowNames(kRows), ElementsAre("111"));
   EXPECT_THAT(OpenPanels(), IsEmpty());
   EXPECT_THAT(server.Events(), IsEmpty());
+}
+
+TEST_F(Challenges, EachKindJoinsItsOwnWayAndFromAMatchOnlyAfterAYes) {
+  struct Kind {
+    const char* name;
+    const char* code;
+    const char* event;
+    const char* codeKey;
+  };
+  for (const Kind& kind : {Kind{"SOLOFRIEND", "111", "friend_join_room", "room_code"},
+                           Kind{"TEAMRANDOM", "222", "reqTeamJoin", "team_code"},
+                           Kind{"TEAMFRIEND", "033", "reqJoinTeamFriendRoom", "room_code"}}) {
+    for (const bool inMatch : {false, true}) {
+      SCOPED_TRACE(Concat(kind.name, " in a match: ", inMatch));
+      SignIn();
+      if (inMatch) StartOfflineMatch();
+      server.requests.clear();
+      server.Push("challenge_received", Challenge(kind.code, {{"req_type", kind.name}}));
+      Receive(Challenge(kind.code, {{"req_type", kind.name}}));
+      Tap(kPopUpAccept);
+      if (inMatch) {
+        EXPECT_THAT(server.Events(), IsEmpty());
+        Tap("Button_Yes");
+      }
+      EXPECT_THAT(server.Events(), ElementsAre(kind.event));
+      EXPECT_EQ(server.Last(kind.event), Json({{"user_id", kUserId}, {kind.codeKey, kind.code}}));
+      EXPECT_EQ(Text("progressPanel/Text_Message"), "Joining...");
+      EXPECT_THAT(RowNames(kRows), IsEmpty());
+    }
+  }
+}
+
+TEST_F(Challenges, AQuestionThatWasNotAnsweredYesLeavesNothingBehind) {
+  SignIn();
+  StartMatch(2);
+  LetBuddyComeOnline();
+  Tap("Button_Challenge");
+  Tap("Button_No");
+  Receive(Challenge("111"));
+  Tap(kPopUpAccept);
+  UIManager::instance->CloseAllActivePanels();
+
+  Back();
+  Tap("Button_Yes");
+  EXPECT_THAT(server.Events(), ElementsAre("request_leave_game"));
+  EXPECT_NE(TopPanel(), "playWithFriendsPanel");
+}
+
+TEST_F(Challenges, OneMadeAnywhereGoesOutOnceTheUserHasATable) {
+  const std::vector<Action> startingPoints = {[] {}, [this] { StartOfflineMatch(); }, [this] { JoinRoom(2, 1); },
+                                              [this] { StartMatch(2); }};
+  for (const Action& goThere : startingPoints) {
+    SignIn();
+    goThere();
+    LetBuddyComeOnline();
+    Tap("Button_Challenge");
+    if (UIManager::instance->IsMatchScreenShowing()) Tap("Button_Yes");
+    Settle();
+    EXPECT_FALSE(CanTap("Button_Join"));
+    Tap("Panel_PlayWithFriends/Button_Play");
+    EXPECT_EQ(server.Count("request_challenge_friend"), 0);
+
+    EnterOwnTable(Players(1));
+    EXPECT_EQ(server.Last("request_challenge_friend"), Json({{"sender_userid", kUserId},
+                                                             {"sender_username", "Mira Sol"},
+                                                             {"receiver_userid", "Bo"},
+                                                             {"room_code", "4711"},
+                                                             {"room_coin", 200},
+                                                             {"game_mode", 1},
+                                                             {"req_type", "SOLOFRIEND"}}));
+    EnterOwnTable(Players(1));
+    EXPECT_EQ(server.Count("request_challenge_friend"), 1);
+    MultiPlayerManager::instance->ResetMultiPlayerData();
+  }
+}
+
+TEST_F(Challenges, AtTheUsersTableOneGoesOutAtOnceButNotToWhoeverSitsThere) {
+  SignIn();
+  server.Push("receive_gamebuddylist", Json::Array({FriendObject("peer-1", true), FriendObject("Bo", false)}));
+  EnterOwnTable(Players(2));
+  Tap("Button_InvitePlayerAt_2");
+  EXPECT_FALSE(CanTap("peer-1/Button_Challenge"));
+  Tap("Bo/Button_Challenge");
+  EXPECT_EQ(server.Last("request_challenge_friend")["receiver_userid"].Text(), "Bo");
+
+  Receive(Challenge("4711"));
+  Tap(kPopUpAccept);
+  EXPECT_NE(TopPanel(), "confirmationPanel") << "the user is in that room already";
 }
 
 TEST_F(Challenges, APushWaitsForTheSignInOfTheUserItIsMeantFor) {

@@ -93,6 +93,22 @@ TEST_F(FriendChat, ConversationsOutliveAReconnectionButNotAChangeOfUser) {
   }
 }
 
+TEST_F(FriendChat, AMatchHasItsOwnListOfFriendsToChatWith) {
+  const char* listButton = "buttonForOpenFriendListPanelForGlobalChat";
+  Tap("Button_Local");
+  Tap("Button_Play");
+  Tap(listButton);
+  server.Push("fbfriend_statuschange", FriendObject("B", false));
+  EXPECT_THAT(RowNames("Scroll View_FBFriendListForChat"), ElementsAre("A", "B"));
+  EXPECT_FALSE(CanTap("B/Button_Chat"));
+  Tap("A/Button_Chat");
+  EXPECT_THAT(OpenPanels(), ElementsAre("globalChatPanel"));
+
+  Back();
+  server.Push("receive_fbfriendlist", Json::Array());
+  EXPECT_FALSE(CanTap(listButton));
+}
+
 TEST_F(FriendChat, TheSheetRisesJustAboveTheKeyboardWhileItIsTypedInto) {
   OpenChatWith("A");
   const Node field = Sheet().Find("BottomBar/InputField");

@@ -60,6 +60,25 @@ TEST_F(RealFriends, SeeEachOtherComeAndGoAndChat) {
   EXPECT_TRUE(asha.WaitUntil([&](const View& view) { return view.Text(BensRow() + "/Text_Status") == "Offline"; }));
 }
 
+TEST_F(RealFriends, AChallengeToATeamComesByPushWhileTheGameIsClosed) {
+  ben.Kill();
+  ASSERT_TRUE(asha.WaitUntil([&](const View&) { return !server.Get("/inspect/users/" + BensRow())["online"].Bool(); }));
+  for (const char* button : {"Button_TeamUp", "Button_CreateTeam", "Button_InviteFriend", "Button_FbFriend"}) {
+    TapSoon(asha, asha, button);
+  }
+  asha.Tap(BensRow() + "/Button_Challenge");
+  asha.Wait(1);
+
+  ben.Restart();
+  TapSoon(ben, asha, "Button_Later");
+  TapSoon(ben, asha, "friendGamePlayRequestButton");
+  ben.Tap("Button_AcceptRequest");
+  for (auto [player, other] : {std::pair(&asha, &ben), std::pair(&ben, &asha)}) {
+    EXPECT_TRUE(player->WaitUntil([](const View& view) { return view.Screen() == "online"; }, {other}));
+  }
+  EXPECT_EQ(server.Get("/inspect/rooms").At(0)["kind"].Text(), "team-random");
+}
+
 TEST(RealBuddies, MeetInAMatchAndLaterChallengeEachOther) {
   MatchTable table(2);
   DriveProcess& ann = table.players[0];
@@ -102,6 +121,19 @@ TEST(RealBuddies, MeetInAMatchAndLaterChallengeEachOther) {
     TapSoon(*player, *other, "Panel_PopUpOfBecomeGameBuddy/Button_Close");
   }
   EXPECT_EQ(table.server.Get("/inspect/users/" + table.UserId(0))["buddies"], Json::Array({table.UserId(1)}));
+
+  // Bob leaves the match for a table of his own, and Ann is invited to it from her results.
+  bob.Command("back");
+  TapSoon(bob, ann, "Button_Yes");
+  TapSoon(bob, ann, "Button_Invite");
+  TapSoon(bob, ann, table.UserId(0) + "/Button_Challenge");
+  TapSoon(bob, ann, "Panel_PlayWithFriends/Button_Play");
+  TapSoon(ann, bob, "Button_AcceptRequest");
+  TapSoon(ann, bob, "Button_Yes");
+  TapSoon(bob, ann, "Button_StartGame");
+  ASSERT_TRUE(ann.WaitUntil([](const View& view) { return view.CanTap("Button_Emoji"); }, {&bob}));
+  EXPECT_EQ(table.Room()["kind"].Text(), "private");
+  EXPECT_EQ(table.Room()["players"].Items().size(), 2);
 }
 
 }  // namespace

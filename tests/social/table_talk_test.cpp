@@ -121,7 +121,7 @@ TEST_F(TableTalk, BlockingSilencesOneSeatAndTheSettingAllButGifts) {
   Say(2, "again");
   Back();
 
-  UIManager::instance->OpenPanel(UIManager::instance->settingPanel);
+  Tap("Button_Setting");
   Tap("Toggle_ChatOnOff");
   Back();
   Say(0, "switched off");

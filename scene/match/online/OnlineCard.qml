@@ -47,7 +47,7 @@ SeatCard {
         x: card.across(50, width)
         y: 47
         size: 29
-        iconSize: 20
+        iconSize: 23
         enabled: false
         color: Theme.purple
         picture: "emoji:🎁"

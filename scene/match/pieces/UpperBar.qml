@@ -1,4 +1,4 @@
-// The top of a match screen: the way out, news of friends, the room's details and the user's diamonds.
+// The top of a match screen: the way out, the settings, news of friends, the room's details and the user's diamonds.
 import QtQuick
 import "../../controls"
 import "../../social"
@@ -12,14 +12,21 @@ Item {
     height: 72
 
     Rectangle { anchors.fill: parent; color: Theme.well }
-    IconButton { objectName: "Button_Back"; x: 12; y: 13; size: 48; picture: "icon_back" }
-    SocialButtons { x: 70; y: 16; size: 42; spacing: 8 }
+    Row {
+        x: 10
+        y: 16
+        spacing: 4
+
+        IconButton { objectName: "Button_Back"; size: 42; picture: "icon_back" }
+        IconButton { objectName: "Button_Setting"; size: 42; color: Theme.quiet; picture: "icon_settings" }
+        SocialButtons { size: 42; spacing: 4 }
+    }
     Button {
         id: roomInfo
         objectName: "Button_RoomInfo"
-        x: parent.width - width - 134
+        x: parent.width - width - 130
         y: 16
-        width: 118
+        width: 108
         height: 42
         iconSize: 24
         color: Theme.quiet

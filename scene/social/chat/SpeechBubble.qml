@@ -23,7 +23,7 @@ Item {
         height: 18
         rotation: 45
         antialiasing: true
-        color: Theme.ink
+        color: "white"
     }
     Rectangle {
         x: bubble.rightHand ? 35 - width : -35
@@ -32,7 +32,9 @@ Item {
         height: content.height + 16
         radius: Theme.radius
         color: "white"
-        border { width: 2; color: Theme.ink }
+
+        // Sets it off from the white of the board.
+        Rectangle { z: -1; anchors { fill: parent; margins: -2 } radius: parent.radius + 2; color: Theme.well }
 
         Column {
             id: content

@@ -13,8 +13,8 @@ Popup {
     ButtonRow {
         objectName: "Panel_ToggleScrollViews"
 
-        Choice { objectName: "Button_GameBuddy"; width: parent.cell; text: "Game Buddies" }
-        Choice { objectName: "Button_FbFriend"; width: parent.cell; text: "Social Friends" }
+        Tab { objectName: "Button_GameBuddy"; captionName: "Text_GameBuddy"; caption: "Game Buddies" }
+        Tab { objectName: "Button_FbFriend"; captionName: "Text_FbFriends"; caption: "Social Friends" }
     }
     PersonList {
         objectName: "gameBuddyListScrollView"
@@ -63,6 +63,24 @@ Popup {
                     IconButton { objectName: "Button_Chat"; size: 44; enabled: row.isLive; picture: "icon_chat" }
                 ]
             }
+        }
+    }
+
+    component Tab: Choice {
+        id: tab
+
+        property alias caption: label.text
+        property alias captionName: label.objectName
+
+        width: parent.cell
+        color: checked ? Theme.green : Theme.skyBottom
+
+        Label {
+            id: label
+            anchors.fill: parent
+            size: tab.textSize
+            color: tab.checked ? Theme.text : "#7488A3"
+            style: tab.checked ? Text.Normal : Text.Raised
         }
     }
 }

@@ -13,7 +13,9 @@
 
 MainMenuCanvas::MainMenuCanvas() {
   UIManager& ui = *UIManager::instance;
-  ui.userUpperProfileInfoPanel.Find("Button_Setting").BindTap([&ui] { ui.OpenPanel(ui.settingPanel); });
+  for (const Node& button : Node::Root().FindAll("Button_Setting")) {
+    button.BindTap([&ui] { ui.OpenPanel(ui.settingPanel); });
+  }
   BindDailyBonus();
   BindReferral();
   BindRateUs();

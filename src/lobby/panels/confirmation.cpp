@@ -14,6 +14,7 @@
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
 #include "server/multi_player_manager.h"
+#include "social/user_manager.h"
 #include "social/voice/voice_chat_controller.h"
 
 void UIManager::BindConfirmation() {
@@ -44,11 +45,21 @@ void UIManager::HandleBackKeyInMatch(bool mayAskToLeave) {
 }
 
 void UIManager::UserConfirmation(bool confirm) {
+  UserManager& users = *UserManager::instance;
+  const std::optional<UserNotificationData> acceptedChallenge = users.acceptedChallenge;
   // The question goes first, so that whatever the answer opens stays open.
   CloseCurrentActivePanel();
-  if (!confirm) return;
-  if (CurrentScreen() != Screen::Lobby) return LeaveMatch();
-  if (!TeamUpModeManager::instance->LeaveTeam()) QuitGame();
+  if (!confirm) return users.ForgetPendingChallenge();
+
+  if (CurrentScreen() == Screen::Lobby) {
+    if (!TeamUpModeManager::instance->LeaveTeam()) QuitGame();
+  } else if (acceptedChallenge) {
+    users.ForgetPendingChallenge();
+    UserManager::JoinFromMatch(*acceptedChallenge);
+  } else {
+    LeaveMatch();
+    if (users.isSendRequestForGamePlayFromTheHomeScreen) MainMenuCanvas::instance->PlayWithFriendsButton();
+  }
 }
 
 void UIManager::QuitGame() {

@@ -7,6 +7,7 @@
 #include "lobby/sound_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
+#include "social/user_manager.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ UIManager::UIManager() {
   SetPanelRules(messageDialoguePanel, {.setUp = [this] { ResetMessageDialogue(); }, .blocksBackKeyOn = everyScreen});
   SetPanelRules(progressPanel,
                 {.tearDown = [this] { DoLoadingProgressAnimation("", false); }, .blocksBackKeyOn = everyScreen});
-  SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); }, .blocksBackKeyOn = everyScreen});
+  SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); },
+                                    .tearDown = [] { UserManager::instance->acceptedChallenge.reset(); },
+                                    .blocksBackKeyOn = everyScreen});
   BindConfirmation();
   BindPlayerProfile();
   BindResults();

@@ -43,7 +43,7 @@ void BoardManager::SetBoard() const {
   game.StopEverythingInFlight();
   game.board.SetColor(boardSpriteIndex);
   InitializePlayerOnBoard();
-  GlobalChatManager::instance->DrawFriendListInGamePlay();
+  GlobalChatManager::instance->StartCoroutineForDrawUIOfFriendListInGamePlayForGlobalChat();
 }
 
 void BoardManager::InitializePlayerOnBoard() const {

@@ -45,7 +45,7 @@ void MultiPlayerManager::SubscribeFriendEvents() {
 void MultiPlayerManager::ResponseFbFriendsList(const Json& answer) {
   UserManager& users = *UserManager::instance;
   users.SetFBFriends(ReadFriends(answer, __func__));
-  GlobalChatManager::instance->DrawFriendListInGamePlay();
+  GlobalChatManager::instance->StartCoroutineForDrawUIOfFriendListInGamePlayForGlobalChat();
   if (!std::exchange(isPushNotificationForFacebookUserWhenFirstTimeCome, false)) return;
   for (const Friend& person : users.SocialFriends()) {
     if (person.isLive) users.CreateFriendsStatusChangedNotificationAndPushIntoQueue(person);

@@ -127,7 +127,7 @@ void GlobalChatManager::ClearUIOfChatMessagesToTheGlobalChatNotificationPanelLis
   CountGlobalChatNotifications();
 }
 
-void GlobalChatManager::DrawFriendListInGamePlay() {
+void GlobalChatManager::StartCoroutineForDrawUIOfFriendListInGamePlayForGlobalChat() {
   if (MultiPlayerManager::StoredSignInKind() != FACEBOOK_LOGIN || !UIManager::instance->IsMatchScreenShowing()) return;
   const std::vector<Friend>& friends = UserManager::instance->SocialFriends();
   friendRows_.Draw(friends);

@@ -24,7 +24,7 @@ class GlobalChatManager : public Manager<GlobalChatManager> {
 
   // ---- Friends inside a match ----
   // Does nothing unless a match screen shows to a user of the social network.
-  void DrawFriendListInGamePlay();
+  void StartCoroutineForDrawUIOfFriendListInGamePlayForGlobalChat();
   void UpdateFriendDataInFriendListPanelForGlobalChatInGamePlay(const Friend& person, int onlineCount) const;
   void ClearFriendListOfGlobalChat();
 

@@ -20,9 +20,17 @@ void ShowTerms(const Node& card, const char* amountCaption, const UserNotificati
 }
 
 // Tells whether a request went out.
-bool JoinByRequestKind(const UserNotificationData& challenge) {
-  Log::Error("A challenge of the unknown kind \"", challenge.challengeReqType, "\" cannot be accepted");
+bool RequestToJoin(std::string_view requestKind, const std::string& roomCode) {
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  if (requestKind == kSoloFriendChallenge) return server.RequestForJoinFriendRoom(roomCode);
+  if (requestKind == kTeamRandomChallenge) return server.RequestTeamJoin(roomCode);
+  if (requestKind == kTeamFriendChallenge) return server.RequestJoinTeamFriendRoom(roomCode);
+  Log::Error("A challenge of the unknown kind \"", requestKind, "\" cannot be accepted");
   return false;
+}
+
+void Join(std::string_view requestKind, const std::string& roomCode) {
+  if (RequestToJoin(requestKind, roomCode)) UIManager::instance->ShowProgress("Joining...");
 }
 
 }  // namespace
@@ -147,27 +155,30 @@ void UserManager::AcceptGameRequest(const UserNotificationData& challenge) {
   }
 
   if (ui.IsMatchScreenShowing()) {
-    AskToLeaveFor(challenge.room_code);
+    AskToLeaveFor(challenge);
   } else {
-    ForgetAcceptedChallenge();
-    if (JoinByRequestKind(challenge)) ui.ShowProgress("Joining...");
+    // The room must not open behind the tutorial.
+    if (ui.CurrentScreen() == Screen::Tutorial) ui.BackToTheMainMenu();
+    Join(challenge.challengeReqType, challenge.room_code);
   }
   FriendGamePlayRequestAcceptedAndRemoveItFromGamePlayRequestPanel(challenge.room_code);
 }
 
-void UserManager::AskToLeaveFor(const std::string& roomCode) {
-  if (roomCode == MultiPlayerManager::instance->ROOM_CODE_OF_FRIEND_ROOM) {
+void UserManager::AskToLeaveFor(const UserNotificationData& challenge) {
+  if (challenge.room_code == MultiPlayerManager::instance->ROOM_CODE_OF_FRIEND_ROOM) {
     return Log::Error("HERE PROBLEM APPEARE FOR THE ACCEPT GAME REQUEST");
   }
   Log::Debug("Game Play Active And Accept Request To Join Other Room And Show Confirmation Dialogue");
-  isGamePlayActiveAndAcceptRequestToJoinGameInOtherRoom = true;
-  roomCodeRefForAcceptedGameRequest = roomCode;
+  acceptedChallenge = challenge;
   UIManager::instance->OpenPanel(UIManager::instance->confirmationPanel);
 }
 
-void UserManager::ForgetAcceptedChallenge() {
-  isGamePlayActiveAndAcceptRequestToJoinGameInOtherRoom = false;
-  roomCodeRefForAcceptedGameRequest.clear();
+// The match stays until the answer to the join takes the user into the new room.
+void UserManager::JoinFromMatch(const UserNotificationData& challenge) {
+  Log::Debug("GamePlay Active And Accept Request To Join Other Room");
+  // A room's code tells its kind; a team's code does not.
+  if (challenge.challengeReqType == kTeamRandomChallenge) return Join(kTeamRandomChallenge, challenge.room_code);
+  Join(IsTeamRoomCode(challenge.room_code) ? kTeamFriendChallenge : kSoloFriendChallenge, challenge.room_code);
 }
 
 void UserManager::CloseGameReqestNotification(const std::string& roomCode) {

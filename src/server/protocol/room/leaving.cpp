@@ -6,7 +6,6 @@
 #include "match/online/game_play_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
-#include "social/user_manager.h"
 
 void MultiPlayerManager::LeaveRoom() {
   const bool teamUp = TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay();
@@ -38,7 +37,6 @@ void MultiPlayerManager::LeaveRunningMatch() {
 
 void MultiPlayerManager::LeaveForAnotherRoom() {
   if (!UIManager::instance->IsMatchScreenShowing()) return;
-  UserManager::instance->ForgetAcceptedChallenge();
   GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
   if (isOnlineGamePlayOnGoing) {
     LeaveRunningMatch();
