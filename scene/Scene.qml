@@ -5,8 +5,11 @@ import "lobby"
 import "lobby/choices"
 import "lobby/account"
 import "lobby/bonuses"
+import "lobby/contest"
+import "lobby/leagues"
 import "lobby/menu"
 import "lobby/panels"
+import "lobby/profile"
 import "lobby/results"
 import "lobby/rewards"
 import "lobby/store"
@@ -65,6 +68,15 @@ Item {
         SubmitReferralCodePanel {}
         ReferralBonusPanel {}
         RateUsPanel {}
+        LeaderboardPanel {}
+        LeagueInfoPanel {}
+        LeaguePrizePanel {}
+        ContestPanel {}
+        WalletNumberPanel {}
+        ContestEnteredPanel {}
+        ContestWinnersPanel {}
+        CountryPanel {}
+        EditProfilePanel {}
         OfflineSelectionPanel {}
         OfflineRoomInfoPanel {}
         RemovePlayerPanel {}

@@ -6,15 +6,17 @@ Tappable {
     id: button
 
     property color color: Theme.green
+    property color unusableColor: Theme.unusable
     property alias text: label.text
     property alias textName: label.objectName
     property alias textSize: label.size
+    property alias textColor: label.color
     property alias picture: icon.picture
     property real iconSize: Math.min(30, height * 0.5)
     property real radius: Math.min(Theme.radius, height * 0.3)
     default property alias content: face.data
 
-    readonly property color shade: enabled ? color : Theme.unusable
+    readonly property color shade: enabled ? color : unusableColor
     readonly property real depth: height > 40 ? 5 : 3
 
     width: 170

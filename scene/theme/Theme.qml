@@ -36,6 +36,8 @@ QtObject {
     readonly property color quiet: "#3A5CBE"  // a choice that is not chosen
     readonly property color unusable: "#6C7BA3"
 
+    // Gold, silver and bronze, dark enough for white digits.
+    readonly property var placeColors: ["#E89B00", "#8A9BB8", "#C0703A"]
     // By colour index.
     readonly property var seatColors: [red, yellow, green, blue]
     readonly property var seatColorNames: ["red", "yellow", "green", "blue"]

@@ -2,9 +2,13 @@
 
 #include "lobby/bonuses/local_notifications.h"
 #include "lobby/bonuses/lucky_dice_manager.h"
+#include "lobby/leagues/league_manager.h"
+#include "lobby/leagues/share_and_earn_cash_manager.h"
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
+#include "lobby/profile/country_details_manager.h"
+#include "lobby/profile/edit_profile_manager.h"
 #include "lobby/rewards/position_animation.h"
 #include "lobby/screen_adaption.h"
 #include "lobby/share_manager.h"
@@ -70,6 +74,10 @@ Game::Game() {
   Make<LocalNotificationController>();
   Make<LocalNotificationManager>();
   Make<ShareTextOrScreenShotManager>();
+  Make<LeagueManager>();
+  Make<ShareAndEarnCashManager>();
+  Make<CountryDetailsManager>();
+  Make<EditProfileManager>();
 
   // Friends, chat and voice.
   Make<UserManager>();

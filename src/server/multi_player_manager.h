@@ -406,6 +406,17 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void ResponseReferralBonus(const Json& answer);
 
   // ---- Leagues and the contest ----
+ public:
+  void RequestForLeaderBoardData();
+  bool RequestAddWhatsAppShare(const std::string& mobileNumber);
+  void RequestGetShareAndEarnCashWinnerList();
+
+ private:
+  void SubscribeLeagueEvents();
+  void ResponseOfLeaderBoardData(const Json& answer);
+  void ResponseLeagueWinnerBonus(const Json& answer);
+  void ResponseAddWhatsAppShare(const Json& answer);
+  void ResponseGetShareAndEarnCashWinnerList(const Json& answer);
 
   // ---- Friends and challenges ----
  public:

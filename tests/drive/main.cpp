@@ -39,6 +39,10 @@ Json Obey(DesktopPlatform& platform, const std::string& line) {
   if (command == "tap") return DoneIf(!argument.empty() && remote_control::Tap(argument), "cannot tap " + argument);
   if (command == "type") return DoneIf(remote_control::Type(argument), "no input field has the keyboard");
   if (command == "shot") return DoneIf(remote_control::SaveScreenshot(argument), "cannot write " + argument);
+  if (command == "picture") {
+    const Node image = Node::Root().Find(argument);
+    return image ? Done({{"picture", image.Picture()}}) : DoneIf(false, "nothing at " + argument);
+  }
   if (command == "pause" || command == "resume") {
     FrameLoop::instance->SetPaused(command == "pause");
     FrameLoop::instance->SetFocused(command == "resume");

@@ -2,12 +2,22 @@
 #include "lobby/bonuses/lucky_dice_manager.h"
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
+#include "lobby/profile/edit_profile_manager.h"
 #include "platform/log.h"
 #include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
 #include "server/sighin_with_apple_script.h"
 #include "social/chat/global_chat_manager.h"
 #include "social/user_manager.h"
+
+namespace {
+
+void ClearSocialProfile() {
+  EditProfileManager::instance->SetFacebookDpOnEditProfilePanel(false);
+  MainMenuCanvas::ClearLeaderBoardPanelFbFriendsContent();
+}
+
+}  // namespace
 
 void UIManager::BindAccountPanels() {
   SetPanelRules(loginPanel, {.setUp = [this] { SetUpLoginPanel(); }, .blocksBackKeyOn = {Screen::Lobby}});
@@ -58,6 +68,7 @@ void UIManager::SetUpSettingPanel() {
 
 void UIManager::SetUpLoginPanel() {
   MultiPlayerManager::StoreSignInKind(LOGOUT);
+  ClearSocialProfile();
   GlobalChatManager::instance->ClearUIOfChatMessagesToTheGlobalChatNotificationPanelList();
   MultiPlayerManager::instance->ResetMultiPlayerData();
 }
@@ -106,6 +117,7 @@ void UIManager::ClearAccountFromLobby() {
   MainMenuCanvas::instance->DoDailyBonusButtonAnimation(false);
   LuckyDiceManager::instance->DoLuckyDiceButtonAnimation(false);
   UserManager::instance->ForgetFriends();
+  ClearSocialProfile();
 }
 
 void UIManager::ConfirmationPanelOfDeleteAccount(bool flag) {

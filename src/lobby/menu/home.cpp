@@ -19,6 +19,7 @@ MainMenuCanvas::MainMenuCanvas() {
   BindDailyBonus();
   BindReferral();
   BindRateUs();
+  BindLeaderboard();
   menu_.Find("Panel_BottomBar/Button_Invite").BindTap(OpenInviteFriendPanelFromBottomBarButton);
   BindModeChoices();
   BindOfflineChoices();

@@ -9,6 +9,8 @@
 #include "platform/engine/manager.h"
 #include "server/room_codes.h"
 
+struct RankedPlayer;
+
 class MainMenuCanvas : public Manager<MainMenuCanvas> {
   // ---- Home ----
  public:
@@ -179,4 +181,15 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   void RateUsButtonOfRateUsDialoguePanel();
 
   // ---- Leaderboard ----
+ public:
+  // Each replaces its list.
+  static void SetDataOnLeaderBoardGlobalListPanel(const std::vector<RankedPlayer>& players);
+  static void SetFbFriendsListOnLeaderBoard(const std::vector<RankedPlayer>& friends);
+  static void SetBottomSideOwnRankDataInLeaderBoardPanel(const std::string& rank, const std::string& coins);
+  static void ClearLeaderBoardPanelGlobalListContent();
+  static void ClearLeaderBoardPanelFbFriendsContent();
+
+ private:
+  void BindLeaderboard() const;
+  static void DoToggleListInLeaderBoardPanel(int toggleIndex);
 };

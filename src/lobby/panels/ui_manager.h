@@ -209,6 +209,18 @@ class UIManager : public Manager<UIManager> {
   const Node becomeGameBuddyPopUpPanelParent = PanelNamed("becomeGameBuddyPopUpPanelParent");
   const Node removeGameBuddyConfirmationDialogueRef = PanelNamed("removeGameBuddyConfirmationDialogueRef");
 
+  // ---- Leagues, the contest and the profile editor ----
+ public:
+  const Node leaderBoardPanel = PanelNamed("leaderBoardPanel");
+  const Node leagueInfoPanelParent = PanelNamed("leagueInfoPanelParent");
+  const Node leagueWinnerBonusPanelParent = PanelNamed("leagueWinnerBonusPanelParent");
+  const Node shareAndEarnPaytmCashPanelParent = PanelNamed("shareAndEarnPaytmCashPanelParent");
+  const Node enterPaytmMobileNumberPanelParent = PanelNamed("enterPaytmMobileNumberPanelParent");
+  const Node shareAndEarnCashPaytmNumberSuccessfullySubmitedPanelParent =
+      PanelNamed("shareAndEarnCashPaytmNumberSuccessfullySubmitedPanelParent");
+  const Node shareAndEarnPaytmCashWinnerListPanelParent = PanelNamed("shareAndEarnPaytmCashWinnerListPanelParent");
+  const Node editProfilePanelParent = PanelNamed("editProfilePanelParent");
+
   // ---- Player profile ----
  public:
   static constexpr int kOwnProfile = -1;

@@ -12,6 +12,8 @@ constexpr std::array allProfileAvatars = {
     "avatar:🐧:#BDEBFF", "avatar:🐶:#D9F5D0",    "avatar:🐱:#DCD6FF", "avatar:🐲:#FFF0B3",
 };
 
+constexpr int kLastAvatar = static_cast<int>(allProfileAvatars.size()) - 1;
+
 // The default picture for an index outside the list.
 constexpr const char* BuiltInAvatar(int index) {
   return index >= 0 && index < std::ssize(allProfileAvatars) ? allProfileAvatars.at(index) : defaultDpForUser;

@@ -68,6 +68,7 @@ void MultiPlayerManager::SubscribeGameEvents() {
   SubscribeResultEvents();
   SubscribeRestoreEvents();
   SubscribeBonusEvents();
+  SubscribeLeagueEvents();
   SubscribeFriendEvents();
   SubscribeChatAndGiftEvents();
 }

@@ -1,5 +1,6 @@
 // MultiPlayerManager: who is signed in, the user's record and its cached copy.
 #include "lobby/panels/ui_manager.h"
+#include "lobby/profile/edit_profile_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
 #include "platform/services/protected_store.h"
@@ -90,6 +91,7 @@ bool MultiPlayerManager::GetMyDataFromPrefs() {
 void MultiPlayerManager::SetMyDataToTheGameWhenUserNotConnected() {
   UIManager& ui = *UIManager::instance;
   ui.SetUserProfileData();
+  EditProfileManager::instance->OfferAccountPicture();
   ui.CloseProgress();
   ui.ClosePanelIfOpen(ui.loginPanel);
   ui.plainPanelWithLogo.SetActive(false);

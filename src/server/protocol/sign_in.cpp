@@ -1,6 +1,11 @@
 // MultiPlayerManager: from a new connection to a signed-in user in the lobby.
+#include <utility>
+
+#include "lobby/leagues/share_and_earn_cash_manager.h"
+#include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/profile/avatars.h"
+#include "lobby/profile/edit_profile_manager.h"
 #include "lobby/store/admob_manager.h"
 #include "lobby/store/in_app_manager.h"
 #include "platform/log.h"
@@ -24,6 +29,13 @@ SignInKind KindNamed(const std::string& loginType) {
   if (loginType == "Facebook") return FACEBOOK_LOGIN;
   if (loginType == "Apple") return APPLE_LOGIN;
   return loginType == "Google" ? GOOGLE_LOGIN : LOGOUT;
+}
+
+// A new guest is asked for a name and an avatar, unless the account was made in the middle of a match.
+void GreetNewGuest() {
+  const bool isNew = std::exchange(MainMenuCanvas::instance->isShowEditProfilePanelAtFirstTimeGuestUserLogin, false);
+  if (!isNew || UIManager::instance->CurrentScreen() != Screen::Lobby) return;
+  EditProfileManager::instance->OpenEditProfilePanelAndSetTheData();
 }
 
 }  // namespace
@@ -73,10 +85,9 @@ void MultiPlayerManager::RequestUserData(const std::string& authToken) {
 
 void MultiPlayerManager::RequestAddGuestUser() {
   Log::Into();
-  const int lastAvatar = static_cast<int>(allProfileAvatars.size()) - 1;
   Emit("add_guestuser", {{"os", OsName()},
                          {"device_id", Device::instance->Identifier()},
-                         {"user_dp_id", Random::instance->Between(1, lastAvatar)},
+                         {"user_dp_id", Random::instance->Between(1, kLastAvatar)},
                          {"country", PluginWrapper::instance->GetCountry()}});
 }
 
@@ -142,6 +153,9 @@ void MultiPlayerManager::ShowUserInLobby(const UserData& user) {
   UIManager::instance->SetUserProfileData();
   ShowBonusesOf(user);
   ShowDailyVideos(user.rewardAdsEndTime);
+  ShareAndEarnCashManager::instance->EnableOrDisableShareAndEarnCashButtonOnMainMenu(myData.isWhatsAppShareUsed);
+  EditProfileManager::instance->OfferAccountPicture();
+  GreetNewGuest();
 }
 
 void MultiPlayerManager::LookForInterruptedRoom() {

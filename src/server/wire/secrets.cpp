@@ -6,7 +6,7 @@
 namespace {
 
 bool IsSecret(const std::string& key) {
-  constexpr std::array kSecretEndings = {"_token", "Token", "receipt"};
+  constexpr std::array kSecretEndings = {"_token", "Token", "receipt", "mobile_no"};
   return std::ranges::any_of(kSecretEndings, [&key](const char* ending) { return key.ends_with(ending); });
 }
 

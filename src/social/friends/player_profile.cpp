@@ -1,5 +1,7 @@
 // UIManager: the profile panel, which shows the user or the player on a seat of the online match.
+#include "lobby/leagues/league_manager.h"
 #include "lobby/panels/ui_manager.h"
+#include "lobby/profile/country_details_manager.h"
 #include "match/online/game_play_manager.h"
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
@@ -10,7 +12,7 @@ namespace {
 constexpr const char* kPicture = "Image_ProfileBack/RawImage_ProfilePic";
 
 // The user's record and a room player name these fields alike.
-void ShowRecord(const Node& card, const auto& player, const Node& pictureHolder) {
+void ShowRecord(const Node& card, const auto& player, int leagueId, const Node& pictureHolder) {
   card.Find("Image_ProfileBack/RawImage_Profile").SetPicture(pictureHolder.Find(kPicture).Picture());
   card.Find("Text_UserName").SetText(player.userName);
   card.Find("Image_UserLevelBackImage/Text_Level").SetText(player.userLevel);
@@ -19,6 +21,8 @@ void ShowRecord(const Node& card, const auto& player, const Node& pictureHolder)
   card.Find("Image_Total2PlayerWinsBackImage/Text_Total2PlayerWins").SetText(player.twoPlayerWins);
   card.Find("Image_Total4PlayerWinsBackImage/Text_Total4PlayerWins").SetText(player.fourPlayerWins);
   card.Find("Image_AppVersionBackImage/Text_AppVersion").SetText(player.appVersion);
+  card.Find("Panel_LeagueInfo/Text_LeagueName").SetText(LeagueManager::LeagueCaption(leagueId));
+  CountryDetailsManager::instance->SetCountryDetailsOnUserProfilePanel(player.userCountryCode);
 }
 
 }  // namespace
@@ -50,7 +54,9 @@ void UIManager::ShowPlayerProfileDataOnPanel(int playerId) {
 }
 
 void UIManager::ShowOwnProfile() const {
-  ShowRecord(profileCard_, MultiPlayerManager::instance->myData, userUpperProfileInfoPanel);
+  const MyData& user = MultiPlayerManager::instance->myData;
+  ShowRecord(profileCard_, user, user.currentLeague, userUpperProfileInfoPanel);
+  LeagueManager::ShowOwnProgress(profileCard_.Find("Panel_LeagueInfo/Image_LeagueProgressbar"));
 }
 
 bool UIManager::ShowSeatProfile(PlayerManager& seat) const {
@@ -67,7 +73,7 @@ bool UIManager::ShowSeatProfile(PlayerManager& seat) const {
     return false;
   }
 
-  ShowRecord(profileCard_, *player, seat.myProfileParent);
+  ShowRecord(profileCard_, *player, player->leagueID, seat.myProfileParent);
   if (seat.IsUser()) return true;
   PerformBlockUnblockButtonThings(seat);
   if (!seat.IsOut() && !UserManager::instance->IsFriendOrBuddy(player->userID)) {

@@ -12,6 +12,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options) {
            MakeDesktopPictureFetcher,
            MakeDesktopConnectivity,
            MakeDesktopPlugin,
+           MakeDesktopCountries,
            MakeDesktopBilling,
            MakeDesktopAdvertising,
            MakeDesktopNotifications,

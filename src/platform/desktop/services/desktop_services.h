@@ -26,6 +26,7 @@ std::shared_ptr<void> MakeDesktopPictureFetcher(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopConnectivity(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopPushMessaging(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopPlugin(const DesktopOptions& options);
+std::shared_ptr<void> MakeDesktopCountries(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopNotifications(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopMobileServices(const DesktopOptions& options);
 std::shared_ptr<void> MakeDesktopRemoteConfig(const DesktopOptions& options);

@@ -1,0 +1,19 @@
+// The server has accepted the user's number.
+import QtQuick
+import "../../controls"
+import "../../theme"
+
+Popup {
+    objectName: "shareAndEarnCashPaytmNumberSuccessfullySubmitedPanelParent"
+    cardWidth: 390
+    title: "Good Luck!"
+    closable: false
+    closeName: ""
+
+    RewardStage { height: 170; picture: "emoji:🍀" }
+    Paragraph { objectName: "Text_Message"; maximumLineCount: 8 }
+    ButtonRow {
+        Button { objectName: "Button_ContestWinners"; width: parent.cell; color: Theme.orange; text: "Winners" }
+        Button { objectName: "Button_Close"; width: parent.cell; text: "Ok" }
+    }
+}
