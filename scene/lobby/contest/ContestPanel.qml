@@ -9,7 +9,7 @@ Popup {
 
     RewardStage { height: 150; picture: "emoji:💸"; confetti: false; turns: false }
     Label { width: parent.width; size: Theme.large; color: Theme.gold; text: "Win cash every month!" }
-    Paragraph { text: "Share the game in three WhatsApp groups, then enter your Paytm number to join the draw." }
+    Paragraph { text: "Share the game in three WhatsApp groups, then enter your Paytm number." }
     ButtonRow {
         objectName: "Panel_Shares"
 
@@ -18,7 +18,7 @@ Popup {
         Share { objectName: "Button_Share3"; caption: "Group 3" }
     }
     Paragraph { size: Theme.small; color: Theme.mutedText; text: "Take your time: a share counts after a few seconds." }
-    Button { objectName: "Button_ContestWinners"; width: parent.width; color: Theme.orange; picture: "emoji:🏆"; text: "Winners" }
+    Button { objectName: "Button_ContestWinners"; width: parent.width; color: Theme.blue; picture: "emoji:🏆"; text: "Winners" }
 
     // One that has counted takes no more taps.
     component Share: Button {

@@ -65,12 +65,12 @@ Popup {
             width: parent.width - 28
             height: 46
 
-            Bar { objectName: "Image_ProgressbarFill"; x: 36; y: 14; width: parent.width - x }
+            Bar { objectName: "Image_ProgressbarFill"; x: 60; y: 14; width: parent.width - x }
             Picture {
                 objectName: "Image_LeagueStar"
                 size: 46
 
-                Label { objectName: "Text_LeagueLevel"; anchors { fill: parent; margins: 10 } size: Theme.small; style: Text.Outline }
+                Badge { textName: "Text_LeagueLevel"; x: 26; y: 22; color: Theme.skyBottom }
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include "lobby/profile/avatars.h"
 #include "platform/text.h"
+#include "support/fake_server.h"
 #include "support/match_table.h"
 
 namespace {
