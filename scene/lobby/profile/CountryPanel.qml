@@ -7,11 +7,14 @@ Popup {
     id: picker
 
     property Item chosenRow
+    // Until then every row stands at the top.
+    property bool laidOut: false
 
     function scrollToChosen() {
         rows.forceLayout()
         const centred = chosenRow.y + (chosenRow.height - list.height) / 2
         list.contentY = Math.max(0, Math.min(centred, rows.height - list.height))
+        laidOut = true
     }
 
     objectName: "editCountryDetailsPanelParent"
@@ -55,8 +58,14 @@ Popup {
                         height: 52
                         onCheckedChanged: if (checked) picker.chosenRow = row
 
-                        // A flag is drawn only once it comes near the window of the list.
-                        Picture { objectName: "Image_CountryFlag"; x: 10; y: 8; size: 36; visible: Math.abs(row.y - list.contentY) < 520 }
+                        // A flag is drawn only once it scrolls into view.
+                        Picture {
+                            objectName: "Image_CountryFlag"
+                            x: 10
+                            y: 8
+                            size: 36
+                            visible: picker.laidOut && row.y + row.height > list.contentY && row.y < list.contentY + list.height
+                        }
                         Name { x: 58; width: 256 }
                     }
                 }
