@@ -1,7 +1,9 @@
 # What keeps a build short: a compiler cache that checkouts share, a fast linker and precompiled library headers.
 find_program(CCACHE ccache)
 if(CCACHE)
+  # Without the inode cache, every compile would hash the large precompiled header again.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_INODECACHE=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options(-fpch-preprocess)
 endif()
