@@ -53,6 +53,25 @@ TEST_F(TeamRoomTest, AQuickMatchSearchesUntilAllFourSlotsAreTaken) {
   EXPECT_FALSE(IsTeamUp());
 }
 
+TEST_F(TeamRoomTest, AWaitingRoomComesBackAfterARestartAndGoesOnFilling) {
+  SignIn();
+  Tap("Button_TeamUp");
+  Tap("Button_Play");
+  GrantTeamSeat("reqTeamFindRoom", {0, 1});
+
+  LaunchWithSession();
+  EXPECT_EQ(server.Last("reqTeamPreviousRoom")["room_id"].Text(), kLobbyId);
+  PushSnapshot(1, {{"_id", kLobbyId}, {"room_size", 4}, {"userdata", Players(2)}});
+  PushNewcomer(Player(3));
+  EXPECT_EQ(NameAt(3), "Player 3");
+  EXPECT_TRUE(audio->looping);
+
+  Back();
+  Tap("Button_Yes");
+  EXPECT_EQ(server.Count("reqTeamLeaveRoom"), 1);
+  EXPECT_FALSE(audio->looping);
+}
+
 TEST_F(TeamRoomTest, AFormedTeamInvitesItsPartnerAndEntersWhenOneHasJoined) {
   SignIn();
   server.Push("receive_gamebuddylist", Json::Array({FriendObject("Ann", true)}));
@@ -74,6 +93,8 @@ TEST_F(TeamRoomTest, AFormedTeamInvitesItsPartnerAndEntersWhenOneHasJoined) {
 TEST_F(TeamRoomTest, AFormedTeamIsLeftOnlyWithTheServersConsentAndTheGameDoesNotQuit) {
   SignIn();
   FormTeam();
+  Reconnect();
+  EXPECT_EQ(TopPanel(), "teamUpMatchingInvitePanelParent");
   Back();
   Tap("Button_Yes");
   EXPECT_EQ(server.Last("reqTeamLeave").Dump(), R"({"user_id":"user-1","team_code":"777123"})");

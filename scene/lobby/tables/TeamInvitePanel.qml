@@ -29,7 +29,7 @@ Popup {
         }
     }
     CodePlate { textName: "Text_TeamCode"; size: Theme.title }
-    Paragraph { color: Theme.mutedText; text: "Invite a friend, or pass the code on. It is entered under Team Up." }
+    Paragraph { color: Theme.mutedText; text: "Invite a friend, or send the code for them to enter under Team Up." }
     Button { objectName: "Button_Share"; width: parent.width; color: Theme.blue; picture: "icon_share"; text: "Share" }
 
     component Member: Column {
