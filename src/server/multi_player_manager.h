@@ -367,6 +367,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void RequestDailyAdsWatchVideoRewards();
   void RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue);
   void RequestInsuranceRewards();
+  // The protocol has it, though no screen offers such a reward. It has no answer.
+  void RequestInAppRewards(const std::string& coinValue);
 
   // The catalogue, in the server's order.
   std::vector<InAppData> inAppCoinData;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/manager.h"
+#include "platform/log.h"
 #include "platform/services/plugin.h"
 
 class PluginWrapper : public Manager<PluginWrapper> {
@@ -20,7 +21,10 @@ class PluginWrapper : public Manager<PluginWrapper> {
   void MinimizeApp() { Plugin::instance->minimizeApp(); }
   void QuiteApp() { Plugin::instance->quiteApp(); }
   void ShowToast(const std::string& message, int length = kLongToast) { Plugin::instance->showToast(message, length); }
-  bool IsInternetAvailable() const { return Plugin::instance->isInternetConnected(); }
+  bool IsInternetAvailable() const {
+    Log::Debug("NET STATUS CHECK");
+    return Plugin::instance->isInternetConnected();
+  }
 
   // The game's name and its pages in the two stores.
   static std::string GameLinkText();

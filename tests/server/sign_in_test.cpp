@@ -121,6 +121,15 @@ TEST_F(Session, AnExpiredSessionLeavesTheRunningMatch) {
   EXPECT_EQ(TopPanel(), "loginPanel");
 }
 
+TEST_F(Session, TheBackKeyCannotCloseTheLoginPanelOverTheTutorial) {
+  SignIn();
+  Tap("Button_Tutorial");
+  server.Push("session_expired", {{"message", "Signed in elsewhere"}});
+  Tap("Button_Ok");
+  Back();
+  EXPECT_EQ(TopPanel(), "loginPanel");
+}
+
 TEST_F(Session, ReconnectingShowsInAMatchOnlyAndGoesWhenTheGapIsOver) {
   SignIn();
   server.DropLink();

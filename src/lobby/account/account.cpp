@@ -20,7 +20,8 @@ void ClearSocialProfile() {
 }  // namespace
 
 void UIManager::BindAccountPanels() {
-  SetPanelRules(loginPanel, {.setUp = [this] { SetUpLoginPanel(); }, .blocksBackKeyOn = {Screen::Lobby}});
+  SetPanelRules(loginPanel,
+                {.setUp = [this] { SetUpLoginPanel(); }, .blocksBackKeyOn = {Screen::Lobby, Screen::Tutorial}});
   SetPanelRules(settingPanel, {.setUp = [this] { SetUpSettingPanel(); }});
   loginPanel.Find("Button_AboutGuests").BindTap([this] { OpenPanel(loginPopUpPanelForGuestUserLogin); });
   panelLoginChange.Find("Panel_PanelImage/Button_Later").BindTap([this] { panelLoginChange.SetActive(false); });

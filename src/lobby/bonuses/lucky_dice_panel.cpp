@@ -40,12 +40,7 @@ void LuckyDiceManager::OpenLuckyDicePanel() {
 }
 
 void LuckyDiceManager::Update(float seconds) {
-  double& remaining = freeDailyLuckyDiceRemainCounterSeconds;
-  if (remaining <= 0) return;
-  remaining = std::max(0.0, remaining - seconds);
-  countdownText_.SetText(CountdownText(remaining));
-  if (remaining > 0) return;
-
+  if (!CountDown(freeDailyLuckyDiceRemainCounterSeconds, seconds, countdownText_)) return;
   DecideFreeDailyLuckyDiceAvailableOrNot();
   if (!isLuckyDiceRolled) SlideInFreshTiles();
 }

@@ -6,6 +6,7 @@
 #include "lobby/rewards/position_animation.h"
 #include "lobby/sound_manager.h"
 #include "lobby/store/admob_manager.h"
+#include "server/amount.h"
 #include "server/multi_player_manager.h"
 
 namespace {
@@ -23,6 +24,8 @@ Node Card(std::string_view path) {
   return UIManager::instance->dailyBonusPanelParent.Find("Panel_DailyBonus").Find(path);
 }
 
+Node AmountText() { return Card(kAmountGroup).Find("Text_ClaimCoinAmount"); }
+
 }  // namespace
 
 void MainMenuCanvas::BindDailyBonus() {
@@ -35,7 +38,6 @@ void MainMenuCanvas::BindDailyBonus() {
 
   const auto setUp = [this, &ui] {
     // Closing all panels may have left the chest open, and the panel without its cross.
-    isDailyBonusClaimed = false;
     ResetDailyBonusPanelThings();
     ui.DecideFreeCoinsAvailableOrNot();
   };
@@ -74,6 +76,16 @@ void MainMenuCanvas::SetCoinAndDiamondAmountOnDailyBonusPanel(const std::string&
   LocalNotificationController::instance->SetLocalNotification("Your daily bonus is ready, Claim now.", kReminderHours);
 }
 
+std::optional<int64_t> MainMenuCanvas::CoinsInOpenChest() {
+  if (!AmountText().IsShowing()) return std::nullopt;
+  return ReadGroupedAmount(AmountText().Text());
+}
+
+void MainMenuCanvas::ShowDoubledDailyBonus(int videoCoins) {
+  AmountText().SetText(ToText(2 * int64_t{videoCoins}));
+  Card(kDoubleUpButton).SetActive(false);
+}
+
 void MainMenuCanvas::CollectDailyBonus() {
   isDailyBonusClaimed = false;
   MultiPlayerManager::instance->isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = false;
@@ -84,6 +96,7 @@ void MainMenuCanvas::CollectDailyBonus() {
 }
 
 void MainMenuCanvas::ResetDailyBonusPanelThings() {
+  isDailyBonusClaimed = false;
   ShowChest(false, "");
   MultiPlayerManager::instance->isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = false;
 }
@@ -94,7 +107,7 @@ void MainMenuCanvas::ShowChest(bool open, const std::string& amount) {
   chest.Find("Image_MegicChestCloseBox").SetActive(!open);
   DoDailyBonusAndRewardsMagicChestBackChipAnimation(open, chest.Find("Image_MegicChestBackRotationChip"));
 
-  Card(kAmountGroup).Find("Text_ClaimCoinAmount").SetText(amount);
+  AmountText().SetText(amount);
   Card(kAmountGroup).SetActive(open);
   for (const char* button : {kCloseButton, kClaimButton}) Card(button).SetActive(!open);
   for (const char* button : {kCollectButton, kDoubleUpButton}) {

@@ -2,6 +2,7 @@
 // Each group below has a source file of its name.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "lobby/menu/bet_stepper.h"
@@ -137,13 +138,13 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   void DoDailyBonusButtonAnimation(bool play);
   // Opens the chest on the granted coins.
   void SetCoinAndDiamondAmountOnDailyBonusPanel(const std::string& coins);
+  // The bonus that a video would double; nothing unless the open chest shows.
+  static std::optional<int64_t> CoinsInOpenChest();
+  static void ShowDoubledDailyBonus(int videoCoins);
   void EndDailyBonusClaimWithoutReward();
   void ResetDailyBonusPanelThings();
   // Turns, or stops, the rays behind a prize.
   void DoDailyBonusAndRewardsMagicChestBackChipAnimation(bool on, const Node& chip);
-
-  // From the claim until the coins are collected. Meanwhile the panel cannot be closed.
-  bool isDailyBonusClaimed = false;
 
  private:
   void BindDailyBonus();
@@ -152,6 +153,8 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   void CollectDailyBonus();
   void ShowChest(bool open, const std::string& amount);
 
+  // From the claim until the coins are collected. Meanwhile the panel cannot be closed.
+  bool isDailyBonusClaimed = false;
   TaskHandle awaitedClaim_;
 
   // ---- Referral ----

@@ -1,13 +1,12 @@
 // MainMenuCanvas: asking a winner for a rating, at most once a day and until one is given.
 #include <chrono>
 
-#include "app/build_settings.h"
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/services/device.h"
 #include "platform/services/preferences.h"
+#include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
 
 namespace {
@@ -52,9 +51,7 @@ void MainMenuCanvas::CheckAllowToShowRateUsDialogue() {
 }
 
 void MainMenuCanvas::RateUsButtonOfRateUsDialoguePanel() {
-  Device& device = *Device::instance;
-  if (device.Platform() == PlatformKind::Android) device.OpenUrl(build_settings::kPlayLink);
-  if (device.Platform() == PlatformKind::Ios) device.OpenUrl(build_settings::kAppLink);
+  FirebaseManager::UpdateApp();
   Preferences::instance->SetInt(PREFS_STATUSOFALLOWTOSHOWRATEUSDIALOGUE, 0);
   UIManager::instance->CloseCurrentActivePanel();
 }

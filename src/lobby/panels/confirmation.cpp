@@ -119,7 +119,7 @@ void UIManager::InterstitialCloseBackButtonOfflineGamePlayClose() {
   ShowLobby();
   Log::Debug("HERE WE HAVE TO PUT RATE US DIALOGUE");
   MainMenuCanvas::instance->CheckAllowToShowRateUsDialogue();
-  GamePlayInsuranceManager::instance->RequestPayoutIfInsured();
+  GamePlayInsuranceManager::instance->StartCoroutineForRequestInsuranceReward();
 }
 
 void UIManager::ShowLobby() {

@@ -5,12 +5,8 @@
 #include "platform/log.h"
 
 void UIManager::FreeCoinsTimerController(float seconds) {
-  double& remaining = freeRewardCoinsRemainCounterSeconds;
-  if (remaining <= 0) return;
-  remaining = std::max(0.0, remaining - seconds);
-  freeCoinsCountdownText_.SetText(CountdownText(remaining));
-  if (remaining > 0) return;
-  Log::Debug("Daily Coins Timer Is Over");
+  if (!CountDown(freeRewardCoinsRemainCounterSeconds, seconds, freeCoinsCountdownText_)) return;
+  Log::Error("Daily Coins Timer Is Over");
   DecideFreeCoinsAvailableOrNot();
 }
 
@@ -18,11 +14,8 @@ void UIManager::DecideFreeCoinsAvailableOrNot() {
   MainMenuCanvas& menu = *MainMenuCanvas::instance;
   const bool isReady = freeRewardCoinsRemainCounterSeconds <= 0;
   Log::Debug(isReady ? "SHOW CLAIM FREE COINS" : "SHOW FREE COINS TIMER");
-  if (!isReady) {
-    // An open chest has no cross, and is about to lose its other buttons.
-    menu.ResetDailyBonusPanelThings();
-    menu.isDailyBonusClaimed = false;
-  }
+  // An open chest has no cross, and is about to lose its other buttons.
+  if (!isReady) menu.ResetDailyBonusPanelThings();
 
   const Node card = dailyBonusPanelParent.Find("Panel_DailyBonus");
   freeCoinsCountdownText_.Parent().SetActive(!isReady);

@@ -87,8 +87,9 @@ void GamePlayInsuranceManager::PlayOnlineGameWithInsurance(InsuranceType type) c
   if (server.RequestForGameJoin()) ui.ShowProgress("Joining...");
 }
 
-void GamePlayInsuranceManager::RequestPayoutIfInsured() {
+void GamePlayInsuranceManager::StartCoroutineForRequestInsuranceReward() {
   if (GetCurrentInsuranceTypeFromPrefs() == static_cast<int>(InsuranceType::NO_INSURANCE)) return;
+  Log::Debug("INSURANCE AVAILABLE IN PREFS SO REQUEST INSURANCE REWARDS FROM HERE WHEN BACK TO THE MAIN MENU");
   tasks.After(kSecondsToPayout, [] { MultiPlayerManager::instance->RequestInsuranceRewards(); });
 }
 

@@ -22,7 +22,7 @@ class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
   void PlayOnlineGameWithInsurance(InsuranceType type) const;
 
   // Back on the main menu: asks for the payout a moment later, if the match was insured.
-  void RequestPayoutIfInsured();
+  void StartCoroutineForRequestInsuranceReward();
   void SetInsuranceRewardPanelData(const std::string& coinValue) const;
 
  private:

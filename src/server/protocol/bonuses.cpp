@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr const char* DAILY_BONUS_FOUNDED = "daily_bonus_founded";
-constexpr const char* RESPONSE_DAILYBONUS_CLAIM = "response_dailybonus_claim";
-constexpr const char* RESPONSE_ROLLDICE_BONUS = "response_rolldice_bonus";
-constexpr const char* RESPONSE_REFERRAL = "response_referral";
+constexpr const char* RESPONSE_DAILY_BONUS_FOUNDED = "daily_bonus_founded";
+constexpr const char* RESPONSE_DAILY_BONUS_CLAIM = "response_dailybonus_claim";
+constexpr const char* RESPONSE_LUCKY_DICE_BONUS_CLAIM = "response_rolldice_bonus";
+constexpr const char* RESPONSE_OF_SUBMIT_REFERRAL_CODE_REFERRAL_BONUS = "response_referral";
 
 // Any other "ref_type" answers the user's own entry of a code.
 constexpr int kFriendsUsedOwnCode = 1;
@@ -19,10 +19,10 @@ constexpr int kFriendsUsedOwnCode = 1;
 }  // namespace
 
 void MultiPlayerManager::SubscribeBonusEvents() {
-  Subscribe(DAILY_BONUS_FOUNDED, &MultiPlayerManager::ResponseDailyBonusFounded);
-  Subscribe(RESPONSE_DAILYBONUS_CLAIM, &MultiPlayerManager::ResponseOfDailyBonusClaim);
-  Subscribe(RESPONSE_ROLLDICE_BONUS, &MultiPlayerManager::ResponseOfRollLuckyDiceBonus);
-  Subscribe(RESPONSE_REFERRAL, &MultiPlayerManager::ResponseReferralBonus);
+  Subscribe(RESPONSE_DAILY_BONUS_FOUNDED, &MultiPlayerManager::ResponseDailyBonusFounded);
+  Subscribe(RESPONSE_DAILY_BONUS_CLAIM, &MultiPlayerManager::ResponseOfDailyBonusClaim);
+  Subscribe(RESPONSE_LUCKY_DICE_BONUS_CLAIM, &MultiPlayerManager::ResponseOfRollLuckyDiceBonus);
+  Subscribe(RESPONSE_OF_SUBMIT_REFERRAL_CODE_REFERRAL_BONUS, &MultiPlayerManager::ResponseReferralBonus);
 }
 
 void MultiPlayerManager::ShowBonusSettings() const {
@@ -76,9 +76,7 @@ void MultiPlayerManager::ResponseOfDailyBonusClaim(const Json& answer) {
 
   ui.freeRewardCoinsRemainCounterSeconds = answer["daily_reward_remain_seconds"].Number();
   menu.SetCoinAndDiamondAmountOnDailyBonusPanel(answer["daily_bonus_coin"].Text());
-  myData.userCoin = answer["user_coin"].Text();
-  myData.userDiamonds = answer["user_diamond"].Text();
-  SetMyDataIntoPrefs();
+  TakeBalances(answer);
   menu.DoDailyBonusButtonAnimation(false);
   // With the panel gone there is nothing to collect on.
   if (!ui.dailyBonusPanelParent.IsActive()) ui.SetUserProfileData();
@@ -88,10 +86,8 @@ void MultiPlayerManager::ResponseOfRollLuckyDiceBonus(const Json& answer) {
   LuckyDiceManager& luckyDice = *LuckyDiceManager::instance;
   if (ShowIfRefused(answer)) return luckyDice.EndRollWithoutReward();
 
-  myData.userCoin = answer["user_coin"].Text();
-  myData.userDiamonds = answer["user_diamond"].Text();
   myData.luckyDiceRollRemainCounter = answer["lucky_roll_remain_counter"].Int();
-  SetMyDataIntoPrefs();
+  TakeBalances(answer);
   luckyDice.freeDailyLuckyDiceRemainCounterSeconds = answer["lucky_roll_remain_seconds"].Number();
 
   if (const auto roll = LuckyRoll::Decode(answer["lucky_roll_obj"])) return luckyDice.SetAndDisplayBonusDice(*roll);
@@ -107,8 +103,7 @@ void MultiPlayerManager::ResponseReferralBonus(const Json& answer) {
   MainMenuCanvas& menu = *MainMenuCanvas::instance;
   const bool fromFriends = answer["ref_type"].Int() == kFriendsUsedOwnCode;
   if (!fromFriends) menu.EnableDisableEnterRoomCodeButtonOnReferAndEarnPanel(false);
-  myData.userCoin = answer["user_coin"].Text();
-  SetMyDataIntoPrefs();
+  TakeBalances(answer);
   const std::string sum = answer["receiver_referral_baseamount"].Text() + " X " + answer["new_referral_count"].Text();
   menu.SetReferralBonusPanel(answer["receiver_referral_totalamount"].Text(), fromFriends, sum);
   ui.OpenPanel(ui.referralBonusPanelParent);

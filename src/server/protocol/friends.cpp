@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr const char* RESPONSE_FB_FRIENDS_LIST = "receive_fbfriendlist";
-constexpr const char* RESPONSE_FB_FRIEND_STATUS_CHANGE = "fbfriend_statuschange";
-constexpr const char* RESPONSE_GAME_BUDDY_LIST = "receive_gamebuddylist";
-constexpr const char* RESPONSE_GAME_BUDDY_STATUS_CHANGE = "gamebuddy_statuschange";
-constexpr const char* RECEIVE_BUDDY_REQUEST = "receive_buddy_request";
-constexpr const char* RESPONSE_NEW_BUDDY = "response_newbuddy";
-constexpr const char* RESPONSE_REMOVE_BUDDY = "response_removebuddy";
-constexpr const char* RECEIVE_FRIEND_CHAT = "receive_friend_chat";
-constexpr const char* CHALLENGE_RECEIVED = "challenge_received";
+constexpr const char* RECEIVE_FBFRIENDLIST = "receive_fbfriendlist";
+constexpr const char* RESPONSE_FBFRIEND_STATUS_CHANGE = "fbfriend_statuschange";
+constexpr const char* RECEIVE_GAMEBUDDYFRIENDLIST = "receive_gamebuddylist";
+constexpr const char* RECEIVE_GAMEBUDDYFRIEND_STATUS_CHANGE = "gamebuddy_statuschange";
+constexpr const char* RECEIVE_GAMEBUDDYREQUEST = "receive_buddy_request";
+constexpr const char* RECEIVE_NEWGAMEBUDDYFRIEND = "response_newbuddy";
+constexpr const char* RECEIVE_REMOVEGAMEBUDDY = "response_removebuddy";
+constexpr const char* RESPONSE_RECEIVE_FRIEND_GLOBAL_CHAT = "receive_friend_chat";
+constexpr const char* RESPONSE_CHALLENGE_RECEIVED = "challenge_received";
 
 std::vector<Friend> ReadFriends(const Json& array, std::string_view handler) {
   std::vector<Friend> friends;
@@ -31,15 +31,15 @@ std::vector<Friend> ReadFriends(const Json& array, std::string_view handler) {
 }  // namespace
 
 void MultiPlayerManager::SubscribeFriendEvents() {
-  SubscribeList(RESPONSE_FB_FRIENDS_LIST, &MultiPlayerManager::ResponseFbFriendsList);
-  Subscribe(RESPONSE_FB_FRIEND_STATUS_CHANGE, &MultiPlayerManager::ResponseFbFriendStatusChange);
-  SubscribeList(RESPONSE_GAME_BUDDY_LIST, &MultiPlayerManager::ResponseGameBuddyFriendsList);
-  Subscribe(RESPONSE_GAME_BUDDY_STATUS_CHANGE, &MultiPlayerManager::ResponseGameBuddyFriendStatusChange);
-  Subscribe(RECEIVE_BUDDY_REQUEST, &MultiPlayerManager::ResponseReceiveGameBuddyRequest);
-  Subscribe(RESPONSE_NEW_BUDDY, &MultiPlayerManager::ResponseAddNewGameBuddyFriend);
-  Subscribe(RESPONSE_REMOVE_BUDDY, &MultiPlayerManager::ResponseRemoveGameBuddyFriend);
-  Subscribe(RECEIVE_FRIEND_CHAT, &MultiPlayerManager::ResponseReceiveFriendGlobalChat);
-  Subscribe(CHALLENGE_RECEIVED, &MultiPlayerManager::ResponseFriendsGamePlayChallengeReceive);
+  SubscribeList(RECEIVE_FBFRIENDLIST, &MultiPlayerManager::ResponseFbFriendsList);
+  Subscribe(RESPONSE_FBFRIEND_STATUS_CHANGE, &MultiPlayerManager::ResponseFbFriendStatusChange);
+  SubscribeList(RECEIVE_GAMEBUDDYFRIENDLIST, &MultiPlayerManager::ResponseGameBuddyFriendsList);
+  Subscribe(RECEIVE_GAMEBUDDYFRIEND_STATUS_CHANGE, &MultiPlayerManager::ResponseGameBuddyFriendStatusChange);
+  Subscribe(RECEIVE_GAMEBUDDYREQUEST, &MultiPlayerManager::ResponseReceiveGameBuddyRequest);
+  Subscribe(RECEIVE_NEWGAMEBUDDYFRIEND, &MultiPlayerManager::ResponseAddNewGameBuddyFriend);
+  Subscribe(RECEIVE_REMOVEGAMEBUDDY, &MultiPlayerManager::ResponseRemoveGameBuddyFriend);
+  Subscribe(RESPONSE_RECEIVE_FRIEND_GLOBAL_CHAT, &MultiPlayerManager::ResponseReceiveFriendGlobalChat);
+  Subscribe(RESPONSE_CHALLENGE_RECEIVED, &MultiPlayerManager::ResponseFriendsGamePlayChallengeReceive);
 }
 
 void MultiPlayerManager::ResponseFbFriendsList(const Json& answer) {

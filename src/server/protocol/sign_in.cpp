@@ -95,13 +95,14 @@ void MultiPlayerManager::RequestAddGoogleUser(const std::string& email, const st
                                               const std::string& displayName, const std::string& photoUrl) {
   Log::Into();
   // With the Facebook session the server moves that account over.
-  Emit("add_googleuser", {{"user_email", email},
-                          {"google_userid", userId},
-                          {"disp_name", displayName},
-                          {"auth_token", StoredSignInKind() == FACEBOOK_LOGIN ? SessionToken() : ""},
-                          {"os", OsName()},
-                          {"device_id", Device::instance->Identifier()},
-                          {"profile_picurl", photoUrl}});
+  const Json request = {{"user_email", email},
+                        {"google_userid", userId},
+                        {"disp_name", displayName},
+                        {"auth_token", StoredSignInKind() == FACEBOOK_LOGIN ? SessionToken() : ""},
+                        {"os", OsName()},
+                        {"device_id", Device::instance->Identifier()},
+                        {"profile_picurl", photoUrl}};
+  if (!Emit("add_googleuser", request)) UIManager::instance->CloseProgress();
 }
 
 void MultiPlayerManager::RequestAddAppleUser(const std::string& appleToken, const std::string& userName,

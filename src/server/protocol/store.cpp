@@ -1,6 +1,7 @@
 // MultiPlayerManager: the catalogue, receipts, video rewards, grants and the insurance payout.
 // The server credits every amount; an answer only brings the new balances.
 #include "lobby/bonuses/lucky_dice_manager.h"
+#include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/sound_manager.h"
 #include "lobby/store/daily_ads_watch_video_rewards_manager.h"
@@ -8,14 +9,13 @@
 #include "lobby/store/in_app_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
-#include "server/amount.h"
 #include "server/multi_player_manager.h"
 
 namespace {
 
 constexpr const char* RESPONSE_PURCHASE_PRODUCTS = "response_purchase_products";
-constexpr const char* RESPONSE_INAPP_VERIFY = "response_inapp_verify";
-constexpr const char* RESPONSE_VIDEO_REWARDS = "response_video_rewards";
+constexpr const char* RESPONSE_RECIEPT_VALIDATION = "response_inapp_verify";
+constexpr const char* RESPONSE_WATCH_VIDEO_REWARDS = "response_video_rewards";
 constexpr const char* RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS = "response_dailyads_rewards";
 constexpr const char* RESPONSE_REWARDS = "response_rewards";
 
@@ -38,15 +38,12 @@ void ShowReward(RewardKind kind, const Json& amount, const Json& message) {
   UIManager::instance->ShowReward(kind == RewardKind::Coins, amount.Text(), message.Text());
 }
 
-Node DailyBonusCard() { return UIManager::instance->dailyBonusPanelParent.Find("Panel_DailyBonus"); }
-Node DailyBonusAmount() { return DailyBonusCard().Find("Panel_CoinAndDiamondAmountParent/Text_ClaimCoinAmount"); }
-
 }  // namespace
 
 void MultiPlayerManager::SubscribeStoreEvents() {
   Subscribe(RESPONSE_PURCHASE_PRODUCTS, &MultiPlayerManager::ResponsePurchaseProducts);
-  Subscribe(RESPONSE_INAPP_VERIFY, &MultiPlayerManager::ResponseRecieptValidation);
-  Subscribe(RESPONSE_VIDEO_REWARDS, &MultiPlayerManager::ResponseWatchVideoRewards);
+  Subscribe(RESPONSE_RECIEPT_VALIDATION, &MultiPlayerManager::ResponseRecieptValidation);
+  Subscribe(RESPONSE_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseWatchVideoRewards);
   Subscribe(RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseDailyAdsWatchVideoRewards);
   Subscribe(RESPONSE_REWARDS, &MultiPlayerManager::ResponseRewards);
 }
@@ -106,11 +103,9 @@ void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
 
 void MultiPlayerManager::RequestWatchVideoRewards() {
   Log::Into();
-  int64_t coins = gameSettings.watchVideoRewardAmount;
-  if (UIManager::instance->dailyBonusPanelParent.IsActive()) {
-    coins = ReadGroupedAmount(DailyBonusAmount().Text());
-    isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = true;
-  }
+  const std::optional<int64_t> bonusToDouble = MainMenuCanvas::CoinsInOpenChest();
+  if (bonusToDouble) isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = true;
+  const int64_t coins = bonusToDouble.value_or(gameSettings.watchVideoRewardAmount);
   Emit("request_video_rewards", {{"user_id", USER_ID}, {"coin_value", coins}});
 }
 
@@ -120,11 +115,8 @@ void MultiPlayerManager::ResponseWatchVideoRewards(const Json& answer) {
   if (ui.IsOnTop(ui.progressPanel)) ui.CloseProgress();
   if (!answer["status"].Bool()) return ui.ShowMessage(answer["message"].Text());
   TakeBalances(answer);
-  if (!ui.dailyBonusPanelParent.IsActive())
-    return ShowReward(RewardKind::Coins, answer["rewards_coin"], answer["message"]);
-
-  DailyBonusAmount().SetText(ToText(2 * int64_t{answer["rewards_coin"].Int()}));
-  DailyBonusCard().Find("Button_DoubleUpWatchVideo").SetActive(false);
+  if (MainMenuCanvas::CoinsInOpenChest()) return MainMenuCanvas::ShowDoubledDailyBonus(answer["rewards_coin"].Int());
+  ShowReward(RewardKind::Coins, answer["rewards_coin"], answer["message"]);
 }
 
 void MultiPlayerManager::RequestDailyAdsWatchVideoRewards() {
@@ -149,6 +141,11 @@ void MultiPlayerManager::ResponseDailyAdsWatchVideoRewards(const Json& answer) {
 }
 
 // ---- Grants and charges ----
+
+void MultiPlayerManager::RequestInAppRewards(const std::string& coinValue) {
+  Log::Into();
+  Emit("request_inapp_rewards", {{"user_id", USER_ID}, {"coin_value", coinValue}});
+}
 
 void MultiPlayerManager::ResponseRewards(const Json& answer) {
   Log::Into();

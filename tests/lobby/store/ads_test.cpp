@@ -1,4 +1,5 @@
 #include "lobby/panels/ui_manager.h"
+#include "lobby/store/admob_manager.h"
 #include "platform/clock.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/services/advertising.h"
@@ -107,6 +108,20 @@ TEST_F(Ads, TheMenuComesBackAfterTheAdBreakOrAtOnceWithoutAnAd) {
   ads->expired = true;
   leaveMatch();
   EXPECT_TRUE(CanTap("Button_PlayOnline"));
+}
+
+TEST_F(Ads, AVideoThatWaitedForTheLinkIsNotTakenForTheDoubleOfAClosedChest) {
+  settings = With(settings, {{"video_rewards_amount", 250}});
+  SignIn();
+  Tap("Button_DailyBonus");
+  AdmobManager::instance->ShowRewardVideo();
+  server.DropLink();
+  FinishVideo();
+  Reconnect();
+  EXPECT_EQ(server.Last("request_video_rewards")["coin_value"].Int(), 250);
+
+  server.Push("response_video_rewards", {{"status", true}, {"rewards_coin", "250"}, {"user_coin", "2750"}});
+  EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "250");
 }
 
 TEST_F(Ads, AVideoThatFailsToOpenCanBeTriedAgainButEveryTwentiethFailureLoadsNoNewOne) {

@@ -12,21 +12,23 @@
 namespace {
 
 constexpr const char* RESPONSE_MATCH_MAKING_FRIENDS = "response_match_making_friends";
-constexpr const char* FRIEND_CURRENT_ROOM_DATA = "friend_current_room_data";
-constexpr const char* FRIEND_SET_NEW_USER_IN_ROOM = "friend_setnewuser_inroom";
-constexpr const char* RESPONSE_REMOVE_FRIEND_JOIN = "response_remove_friend_join";
-constexpr const char* START_BUTTON_PERFORMED = "startbtn_performed";
-constexpr const char* FRIEND_GAME_STARTED = "friend_game_started";
+constexpr const char* RESPONSE_CURRENT_ROOM_DATA_FOR_PLAY_WITH_FRIENDS = "friend_current_room_data";
+constexpr const char* RESPONSE_SET_NEW_USER_IN_FRIEND_ROOM = "friend_setnewuser_inroom";
+constexpr const char* RESPONSE_REMOVE_FROM_FRIEND_JOINED_ROOM = "response_remove_friend_join";
+constexpr const char* RESPONSE_FRIENDROOM_GAMEPLAY_STARTBUTTON_PERFORMED = "startbtn_performed";
+constexpr const char* RESPONSE_FRIEND_GAME_START = "friend_game_started";
 
 }  // namespace
 
 void MultiPlayerManager::SubscribePrivateRoomEvents() {
   Subscribe(RESPONSE_MATCH_MAKING_FRIENDS, &MultiPlayerManager::ResponseMatchMakingWithFriends);
-  Subscribe(FRIEND_CURRENT_ROOM_DATA, &MultiPlayerManager::ResponseCurrentRoomDataForPlayWithFriends);
-  Subscribe(FRIEND_SET_NEW_USER_IN_ROOM, &MultiPlayerManager::ResponseSetNewUserInFriendRoom);
-  Subscribe(RESPONSE_REMOVE_FRIEND_JOIN, &MultiPlayerManager::ResponseOfRemoveFromJoinedFriendRoom);
-  Subscribe(START_BUTTON_PERFORMED, &MultiPlayerManager::ResponseFriendRoomGamePlayStartButtonPerformed);
-  Subscribe(FRIEND_GAME_STARTED, &MultiPlayerManager::ResponseFriendRoomGamePlayStarted);
+  Subscribe(RESPONSE_CURRENT_ROOM_DATA_FOR_PLAY_WITH_FRIENDS,
+            &MultiPlayerManager::ResponseCurrentRoomDataForPlayWithFriends);
+  Subscribe(RESPONSE_SET_NEW_USER_IN_FRIEND_ROOM, &MultiPlayerManager::ResponseSetNewUserInFriendRoom);
+  Subscribe(RESPONSE_REMOVE_FROM_FRIEND_JOINED_ROOM, &MultiPlayerManager::ResponseOfRemoveFromJoinedFriendRoom);
+  Subscribe(RESPONSE_FRIENDROOM_GAMEPLAY_STARTBUTTON_PERFORMED,
+            &MultiPlayerManager::ResponseFriendRoomGamePlayStartButtonPerformed);
+  Subscribe(RESPONSE_FRIEND_GAME_START, &MultiPlayerManager::ResponseFriendRoomGamePlayStarted);
 }
 
 bool MultiPlayerManager::RequestCreatePlayWithFriendRoom() {

@@ -13,18 +13,18 @@
 
 namespace {
 
-constexpr const char* ON_TEAM_JOINED = "onTeamJoined";
-constexpr const char* ON_TEAM_PLAYER_JOINED = "onTeamPlayerJoined";
-constexpr const char* ON_TEAM_LEAVE_FRIEND = "onTeamLeaveFriend";
+constexpr const char* RESPONSE_TEAM_JOINED = "onTeamJoined";
+constexpr const char* RESPONSE_TEAM_PLAYER_JOINED = "onTeamPlayerJoined";
+constexpr const char* RESPONSE_TEAM_LEAVE_FRIEND = "onTeamLeaveFriend";
 
 constexpr int kNoOwner = -1;
 
 }  // namespace
 
 void MultiPlayerManager::SubscribeTeamEvents() {
-  Subscribe(ON_TEAM_JOINED, &MultiPlayerManager::ResponseOfTeamJoined);
-  SubscribeList(ON_TEAM_PLAYER_JOINED, &MultiPlayerManager::ResponseOfTeamPlayerJoined);
-  SubscribeList(ON_TEAM_LEAVE_FRIEND, &MultiPlayerManager::ResponseOfTeamLeaveFriend);
+  Subscribe(RESPONSE_TEAM_JOINED, &MultiPlayerManager::ResponseOfTeamJoined);
+  SubscribeList(RESPONSE_TEAM_PLAYER_JOINED, &MultiPlayerManager::ResponseOfTeamPlayerJoined);
+  SubscribeList(RESPONSE_TEAM_LEAVE_FRIEND, &MultiPlayerManager::ResponseOfTeamLeaveFriend);
 }
 
 Json MultiPlayerManager::TeamTerms() const {
