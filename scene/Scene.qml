@@ -98,7 +98,13 @@ Item {
         MatchFriendsPanel {}
         DeleteAccountConfirmationPanel {}
         DeleteAccountActionPanel {}
-        ChatPanel { objectName: "chatPanelParent"; sheetName: "PanelGameplayChat"; title: "Table Chat"; picture: "avatar:💬:#C9E4FF"; sheetHeight: 440 }
+        ChatPanel {
+            objectName: "chatPanelParent"
+            sheetName: "PanelGameplayChat"
+            title: "Table Chat"
+            picture: "avatar:💬:#C9E4FF"
+            sheetHeight: 440
+        }
         EmojiPanel {}
         GiftPanel {}
         BuddyRequestPanel {}

@@ -15,7 +15,15 @@ Item {
     property alias running: flight.running
     property real progress: 1
 
-    NumberAnimation { id: flight; objectName: "Burst"; target: burst; property: "progress"; from: 0; to: 1; duration: 1100 }
+    NumberAnimation {
+        id: flight
+        objectName: "Burst"
+        target: burst
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 1100
+    }
 
     Repeater {
         model: flight.running ? burst.count : 0
@@ -24,7 +32,8 @@ Item {
             required property int index
             // The golden angle spreads any number of sparks evenly.
             readonly property real angle: index * 2.39996
-            readonly property real flown: burst.reach * (0.55 + 0.15 * (index % 4)) * (1 - Math.pow(1 - burst.progress, 3))
+            readonly property real farthest: burst.reach * (0.55 + 0.15 * (index % 4))
+            readonly property real flown: farthest * (1 - Math.pow(1 - burst.progress, 3))
 
             x: (burst.width - width) / 2 + Math.cos(angle) * flown
             y: (burst.height - height) / 2 + Math.sin(angle) * flown + burst.reach * 0.35 * Math.pow(burst.progress, 2)

@@ -49,15 +49,13 @@ Tappable {
                 visible: picture !== ""
                 size: button.iconSize
             }
-            Label {
+            RaisedLabel {
                 id: label
                 objectName: "Text"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
                 width: Math.min(implicitWidth, face.width - 16 - (icon.picture ? icon.width + 8 : 0))
                 size: button.height > 46 ? Theme.large : Theme.body - 2
-                style: Text.Raised
-                styleColor: "#50000000"
             }
         }
     }

@@ -7,7 +7,7 @@ Panel {
     id: popup
 
     property alias title: heading.text
-    property alias titleName: heading.objectName
+    property alias titleName: heading.textName
     property alias cardName: card.objectName
     property alias cardWidth: card.width
     property alias closeName: cross.objectName
@@ -17,45 +17,31 @@ Panel {
 
     onVisibleChanged: if (visible) rise.restart()
 
-    Plate {
+    Card {
         id: card
         objectName: "Panel_PanelImage"
         anchors { centerIn: parent; verticalCenterOffset: 12 }
         width: 424
         height: column.y + column.height + 24
-        radius: 26
-        rim: 3
-        rimColor: Theme.gold
-        topColor: Theme.cardTop
-        bottomColor: Theme.cardBottom
         transform: Translate {
-            NumberAnimation on y { id: rise; running: false; from: 36; to: 0; duration: 220; easing.type: Easing.OutBack }
+            NumberAnimation on y {
+                id: rise
+                running: false
+                from: 36
+                to: 0
+                duration: 220
+                easing.type: Easing.OutBack
+            }
         }
 
         Ribbon {
+            id: heading
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
-            visible: heading.text !== ""
-            width: Math.min(card.width - 110, Math.max(220, heading.implicitWidth + 56))
-
-            Label {
-                id: heading
-                objectName: "Text_Title"
-                anchors { fill: parent; leftMargin: 14; rightMargin: 14; bottomMargin: 5 }
-                size: Theme.title
-                style: Text.Raised
-                styleColor: "#50000000"
-            }
+            visible: text !== ""
+            width: Math.min(card.width - 110, implicitWidth)
+            textName: "Text_Title"
         }
         Column { id: column; x: 24; y: heading.text ? 48 : 28; width: card.width - 48; spacing: Theme.gap }
-        IconButton {
-            id: cross
-            objectName: "Button_Close"
-            x: card.width - 34
-            y: -16
-            visible: popup.closable
-            size: 46
-            color: Theme.red
-            picture: "icon_close"
-        }
+        CloseButton { id: cross; x: card.width - 34; y: -16; visible: popup.closable }
     }
 }

@@ -10,7 +10,14 @@ LogoCover {
     ParallelAnimation {
         objectName: "SplashScreenShinyAnimation"
 
-        NumberAnimation { target: shine; property: "x"; from: 0; to: 424; duration: 1600; easing.type: Easing.InOutQuad }
+        NumberAnimation {
+            target: shine
+            property: "x"
+            from: 0
+            to: 424
+            duration: 1600
+            easing.type: Easing.InOutQuad
+        }
         NumberAnimation { target: shine; property: "rotation"; from: 0; to: 270; duration: 1600 }
         SequentialAnimation {
             NumberAnimation { target: shine; property: "scale"; from: 0; to: 1.3; duration: 800 }

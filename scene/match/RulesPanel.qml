@@ -1,7 +1,6 @@
 // The rules of classic or of quick mode, a picture and a sentence each.
 import QtQuick
 import "../controls"
-import "../theme"
 
 Popup {
     id: panel
@@ -12,34 +11,16 @@ Popup {
     title: quick ? "Quick Rules" : "Classic Rules"
     spacing: 8
 
-    Rule { picture: "die_6"; text: "A 6 brings a token out and rolls again. Three 6s in a row lose the turn." }
-    Rule { picture: "token_round_red"; text: "Land on a rival to send it back to its yard, and roll again." }
-    Rule { picture: "star"; text: "Stars and start squares are safe: no token is captured there." }
-    Rule {
+    Fact { picture: "die_6"; text: "A 6 brings a token out and rolls again. Three 6s in a row lose the turn." }
+    Fact { picture: "token_round_red"; text: "Land on a rival to send it back to its yard, and roll again." }
+    Fact { picture: "star"; text: "Stars and start squares are safe: no token is captured there." }
+    Fact {
         picture: panel.quick ? "icon_lock" : "die_3"
         text: panel.quick ? "Your home column is locked until you capture a token. Until then you go round again."
                           : "A token needs the exact number to reach home, and earns another roll there."
     }
-    Rule {
+    Fact {
         picture: "crown"
         text: panel.quick ? "The first to bring one token home wins." : "The first to bring all four tokens home wins."
-    }
-
-    component Rule: Well {
-        property alias picture: icon.picture
-        property alias text: line.text
-
-        width: parent.width
-        height: Math.max(64, line.height + 20)
-
-        Picture { id: icon; x: 12; size: 42; anchors.verticalCenter: parent.verticalCenter }
-        Paragraph {
-            id: line
-            x: 66
-            width: parent.width - 76
-            anchors.verticalCenter: parent.verticalCenter
-            size: Theme.body - 1
-            horizontalAlignment: Text.AlignLeft
-        }
     }
 }

@@ -20,7 +20,14 @@ FullScreen {
             radius: Theme.radius
             color: Theme.cream
 
-            Paragraph { id: guide; objectName: "tutorialGuideMessageText"; height: parent.height; padding: 10; color: Theme.ink; size: Theme.body + 2 }
+            Paragraph {
+                id: guide
+                objectName: "tutorialGuideMessageText"
+                height: parent.height
+                padding: 10
+                color: Theme.ink
+                size: Theme.body + 2
+            }
         }
         Arrow { objectName: "myTokenTapIndicatorArrowObj"; x: 176; y: 540 }
     }
@@ -33,13 +40,11 @@ FullScreen {
         IconButton { objectName: "Button_Back"; x: 12; y: 13; size: 48; picture: "icon_back" }
         Label { anchors.centerIn: parent; size: Theme.title; text: "Tutorial" }
     }
-    Popup {
+    Dialogue {
         id: completed
         objectName: "tutorialCompletedPanelRef"
         title: "Well Done!"
-        scrim: "#60040C28"
-        cardWidth: 390
-        closable: false
+        scrim: Theme.thinScrim
 
         Picture {
             width: parent.width
@@ -48,7 +53,9 @@ FullScreen {
 
             Burst { anchors.centerIn: parent; running: completed.visible }
         }
-        Paragraph { text: "Roll a 6 to bring a token out, race all four round the board, and send your rivals home on the way." }
+        Paragraph {
+            text: "Roll a 6 to bring a token out, race all four round the board, and send your rivals home on the way."
+        }
         Button { objectName: "Button_Home"; width: parent.width; text: "Let's Play" }
     }
 }

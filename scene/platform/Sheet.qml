@@ -12,7 +12,7 @@ Panel {
         width: parent.width
         height: column.height + 48 + radius
         radius: 24
-        color: "#F4F6FB"
+        color: Theme.sheet
 
         Column {
             id: column

@@ -1,6 +1,7 @@
 // A short notice near the bottom of the screen. It takes no taps.
 import QtQuick
 import "../controls"
+import "../theme"
 
 Rectangle {
     property alias text: notice.text
@@ -11,8 +12,8 @@ Rectangle {
     width: notice.width + 44
     height: notice.height + 24
     radius: 22
-    color: "#EE20242E"
-    border { width: 1; color: "#50FFFFFF" }
+    color: Theme.toast
+    border { width: 1; color: Theme.outline }
 
     Paragraph { id: notice; anchors.centerIn: parent; width: Math.min(implicitWidth, 380) }
 }

@@ -3,11 +3,8 @@ import QtQuick
 import "../controls"
 import "../theme"
 
-Popup {
+Dialogue {
     objectName: "panelUpdateOrMaintenanceDialog"
-    cardWidth: 400
-    closable: false
-    spacing: 20
 
     Picture { width: parent.width; height: 84; picture: ok.visible ? "emoji:🚧" : "emoji:🚀" }
     Paragraph { objectName: "Text_Message"; size: Theme.body + 2; maximumLineCount: 14 }

@@ -15,10 +15,22 @@ Rectangle {
 
     // As a pop-up it keeps a tap from reaching what it covers.
     MouseArea { anchors.fill: parent }
-    Avatar { id: avatar; objectName: "Image_ProfileBackImage"; x: 10; anchors.verticalCenter: parent.verticalCenter; size: 56 }
+    Avatar {
+        id: avatar
+        objectName: "Image_ProfileBackImage"
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        size: 56
+    }
     Column {
         id: texts
-        anchors { left: avatar.right; leftMargin: 10; right: actions.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        anchors {
+            left: avatar.right
+            leftMargin: 10
+            right: actions.left
+            rightMargin: 8
+            verticalCenter: parent.verticalCenter
+        }
     }
     Row {
         id: actions

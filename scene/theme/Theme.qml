@@ -17,7 +17,13 @@ QtObject {
     readonly property color well: "#700A1E5A"  // a sunken area on a card or the sky
     readonly property color outline: "#40FFFFFF"
     readonly property color scrim: "#C0040C28"
+    readonly property color thinScrim: "#60040C28"  // leaves the board readable
+    readonly property color shadow: "#50000000"
     readonly property color cream: "#FFF6DC"
+    readonly property color sheet: "#F4F6FB"  // the ground of the platform's sheets
+    readonly property color toast: "#EE20242E"
+    readonly property color frameTop: "#16307A"  // around the board
+    readonly property color frameBottom: "#081748"
 
     readonly property color text: "#FFFFFF"
     readonly property color mutedText: "#AFC8FF"
@@ -36,6 +42,10 @@ QtObject {
     readonly property color quiet: "#3A5CBE"  // a choice that is not chosen
     readonly property color unusable: "#6C7BA3"
 
+    // The turn ring with plenty of time, and with little.
+    readonly property color calm: "#5CF07A"
+    readonly property color urgent: "#FF5A52"
+
     // Gold, silver and bronze, dark enough for white digits.
     readonly property var placeColors: ["#E89B00", "#8A9BB8", "#C0703A"]
     // By colour index.
@@ -43,5 +53,6 @@ QtObject {
     readonly property var seatColorNames: ["red", "yellow", "green", "blue"]
 
     readonly property int radius: 16
+    readonly property int cardRadius: 26
     readonly property int gap: 14
 }

@@ -37,3 +37,14 @@ TEST_F(Settings, TheSceneKeepsToTheSafeArea) {
   EXPECT_NEAR(Node::Root().Number("height"), 1067 * 0.91667, 0.1);
   EXPECT_NEAR(Node::Root().Number("y"), 1067 * (1 - 0.91667 - 0.04583), 0.1);
 }
+
+TEST_F(Settings, OnATallIphoneTheBoardsShrinkAndStayOnTheScreen) {
+  options.screenSize = {1080, 2400};
+  options.platform = PlatformKind::Ios;
+  LaunchToSplash();
+  for (const Node& board : Node::Root().FindAll("BoardParent")) {
+    EXPECT_FLOAT_EQ(board.Scale(), 0.9f);
+    // Half of the screen is 2.25 units wide, and half of a card 0.7.
+    EXPECT_GT(board.Find("Profile0").WorldPosition().x - 0.7, -2.25);
+  }
+}

@@ -3,17 +3,23 @@ import QtQuick
 import "../../controls"
 import "../../theme"
 
-Popup {
+Dialogue {
     objectName: "deleteAccountActionPanel"
     title: "Last Warning"
-    cardWidth: 400
-    closable: false
-    spacing: 20
 
     Picture { width: parent.width; height: 72; picture: "emoji:⚠️" }
-    Paragraph { size: Theme.body + 2; text: "Your coins, diamonds, level and buddies will be lost. This cannot be undone." }
+    Paragraph {
+        size: Theme.body + 2
+        text: "Your coins, diamonds, level and buddies will be lost. This cannot be undone."
+    }
     ButtonRow {
-        Button { objectName: "Button_Delete"; width: parent.cell; text: "Delete"; picture: "icon_trash"; color: Theme.red }
+        Button {
+            objectName: "Button_Delete"
+            width: parent.cell
+            text: "Delete"
+            picture: "icon_trash"
+            color: Theme.red
+        }
         Button { objectName: "Button_Keep"; width: parent.cell; text: "Keep It" }
     }
 }

@@ -11,7 +11,8 @@ Popup {
 
     Picture { width: parent.width; height: 84; picture: "shield" }
     Paragraph {
-        text: "Facebook sign-in is no longer offered. Move your account now, and your coins, level and friends come along."
+        text: "Facebook sign-in is no longer offered. Move your account now, and your coins, level and "
+              + "friends come along."
     }
     GoogleButton {}
     Button { objectName: "Button_Later"; width: parent.width; color: Theme.quiet; text: "Later" }

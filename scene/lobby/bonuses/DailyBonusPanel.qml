@@ -32,7 +32,15 @@ RewardPopup {
             Rattle on rotation { running: claim.visible; rest: 1100; swing: 6 }
         }
         Picture { id: flash; anchors.centerIn: parent; size: 340; picture: "glow"; opacity: 0 }
-        Burst { id: coins; anchors.centerIn: parent; count: 14; reach: 240; sparkSize: 34; picture: "coin"; colors: ["white"] }
+        Burst {
+            id: coins
+            anchors.centerIn: parent
+            count: 14
+            reach: 240
+            sparkSize: 34
+            picture: "coin"
+            colors: ["white"]
+        }
         // Turned a little, so that the stars fly between the coins.
         Burst { id: stars; anchors.centerIn: parent; rotation: 14; count: 20; reach: 300; duration: 1500 }
         ParallelAnimation {
@@ -54,7 +62,7 @@ RewardPopup {
         plateName: "Image_CoinAmountBack"
         textName: "Text_ClaimCoinAmount"
     }
-    Button { id: claim; objectName: "Button_ClaimBonus"; x: 51; width: 250; height: 60; text: "Claim" }
+    MainButton { id: claim; objectName: "Button_ClaimBonus"; text: "Claim" }
     ButtonRow {
         Button {
             objectName: "Button_DoubleUpWatchVideo"

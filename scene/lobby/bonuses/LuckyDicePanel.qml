@@ -21,7 +21,7 @@ Panel {
             width: parent.width
             height: 854
 
-            Banner { x: 110; y: 84; width: 260; text: "Lucky Dice" }
+            Ribbon { x: 110; y: 84; width: 260; text: "Lucky Dice" }
             Label { objectName: "Text_RewardsTitle"; y: 154; width: parent.width; size: Theme.large; color: Theme.gold }
             Item {
                 y: 192

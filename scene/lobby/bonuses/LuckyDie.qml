@@ -44,7 +44,7 @@ Item {
             Rattle on rotation { running: button.enabled && button.visible; rest: 1500; swing: 8 }
         }
         Badge { objectName: "Image_Counter"; x: 202; y: 14; height: 30; radius: 15; opacity: button.enabled ? 1 : 0 }
-        Banner {
+        Ribbon {
             y: button.containsPress ? 187 : 184
             width: parent.width
             height: 52
@@ -55,11 +55,25 @@ Item {
             Behavior on opacity { NumberAnimation { duration: 150 } }
         }
     }
-    Burst { id: sparks; anchors.centerIn: glow; count: 16; reach: 170; picture: "sparkle"; colors: [Theme.gold, "white"] }
+    Burst {
+        id: sparks
+        anchors.centerIn: glow
+        count: 16
+        reach: 170
+        picture: "sparkle"
+        colors: [Theme.gold, "white"]
+    }
     ParallelAnimation {
         id: landing
 
         ScriptAction { script: sparks.running = true }
-        NumberAnimation { target: die; property: "scale"; from: 1.35; to: 1; duration: 500; easing.type: Easing.OutBounce }
+        NumberAnimation {
+            target: die
+            property: "scale"
+            from: 1.35
+            to: 1
+            duration: 500
+            easing.type: Easing.OutBounce
+        }
     }
 }

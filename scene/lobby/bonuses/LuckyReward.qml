@@ -6,18 +6,13 @@ import "../../theme"
 Panel {
     scrim: Qt.alpha(Theme.scrim, 0.7 * Math.min(1, card.scale))
 
-    Plate {
+    Card {
         id: card
         objectName: "Panel_LuckyDiceBonusRewardPanel"
         width: 330
         height: 380
-        radius: 26
-        rim: 3
-        rimColor: Theme.gold
-        topColor: Theme.cardTop
-        bottomColor: Theme.cardBottom
 
-        Banner { x: 55; y: -29; width: 220; text: "You Won!" }
+        Ribbon { x: 55; y: -29; width: 220; text: "You Won!" }
         RewardStage {
             objectName: "Image_LuckyDiceBonus"
             y: 44
@@ -26,6 +21,6 @@ Panel {
 
             RewardAmount { y: 178; pictureName: "Image_CoinOrDiamond"; textName: "Text_Amount" }
         }
-        Button { objectName: "Button_Collect"; x: 65; y: 300; width: 200; text: "Collect" }
+        MainButton { objectName: "Button_Collect"; y: 300; text: "Collect" }
     }
 }

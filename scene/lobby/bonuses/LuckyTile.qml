@@ -24,6 +24,12 @@ Well {
         spacing: 6
 
         Picture { objectName: "Image_CoinOrDiamond"; size: 28 }
-        Label { objectName: "Text_Amount"; width: Math.min(implicitWidth, 92); height: 28; size: Theme.large - 2; minimumPixelSize: 9 }
+        Label {
+            objectName: "Text_Amount"
+            width: Math.min(implicitWidth, 92)
+            height: 28
+            size: Theme.large - 2
+            minimumPixelSize: 9
+        }
     }
 }

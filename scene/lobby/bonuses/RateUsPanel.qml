@@ -2,18 +2,15 @@ import QtQuick
 import "../../controls"
 import "../../theme"
 
-Popup {
+Dialogue {
     id: popup
 
     property real starsShown: 5
 
     objectName: "rateUsDialoguePanel"
     cardName: "Panel_RateUs"
-    cardWidth: 400
     title: "Rate Us"
-    closable: false
     closeName: ""
-    spacing: 20
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -14,7 +14,13 @@ RewardPopup {
         turns: false
     }
     Paragraph { size: Theme.body + 2; text: sum.visible ? "Your friends have joined!" : "Your code was accepted!" }
-    Label { id: sum; objectName: "Text_ReceiverCoinMessage"; width: parent.width; size: Theme.large; color: Theme.mutedText }
+    Label {
+        id: sum
+        objectName: "Text_ReceiverCoinMessage"
+        width: parent.width
+        size: Theme.large
+        color: Theme.mutedText
+    }
     RewardAmount { plateName: "Image_CoinAmountBack"; textName: "Text_ClaimCoinAmount" }
-    Button { objectName: "Button_ClaimBonus"; x: 51; width: 250; text: "Claim" }
+    MainButton { objectName: "Button_ClaimBonus"; text: "Claim" }
 }

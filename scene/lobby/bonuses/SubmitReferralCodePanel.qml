@@ -15,5 +15,5 @@ Popup {
         maximumLength: 32
         horizontalAlignment: TextInput.AlignHCenter
     }
-    Button { objectName: "Button_Submit"; anchors.horizontalCenter: parent.horizontalCenter; text: "Submit" }
+    MainButton { objectName: "Button_Submit"; text: "Submit" }
 }

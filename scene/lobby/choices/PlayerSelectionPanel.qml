@@ -28,7 +28,20 @@ Popup {
     ButtonRow {
         topPadding: 4
 
-        Button { objectName: "Button_PlayWithInsurance"; width: 160; height: 60; text: "Insure"; picture: "shield"; color: Theme.purple }
-        Button { objectName: "Button_Play"; width: parent.width - 160 - parent.spacing; height: 60; text: "Play"; textSize: Theme.title }
+        Button {
+            objectName: "Button_PlayWithInsurance"
+            width: 160
+            height: 60
+            text: "Insure"
+            picture: "shield"
+            color: Theme.purple
+        }
+        Button {
+            objectName: "Button_Play"
+            width: parent.width - 160 - parent.spacing
+            height: 60
+            text: "Play"
+            textSize: Theme.title
+        }
     }
 }

@@ -28,7 +28,13 @@ ChoiceRow {
             picture: "ring_dashed"
             tint: Theme.gold
 
-            NumberAnimation on rotation { running: style.checked && style.visible; from: 0; to: 360; duration: 3000; loops: Animation.Infinite }
+            NumberAnimation on rotation {
+                running: style.checked && style.visible
+                from: 0
+                to: 360
+                duration: 3000
+                loops: Animation.Infinite
+            }
         }
         Picture {
             x: 27

@@ -34,7 +34,14 @@ Rectangle {
                     loops: Animation.Infinite
 
                     PauseAnimation { duration: 2400 }
-                    NumberAnimation { target: plus; property: "rotation"; from: 0; to: 180; duration: 500; easing.type: Easing.OutBack }
+                    NumberAnimation {
+                        target: plus
+                        property: "rotation"
+                        from: 0
+                        to: 180
+                        duration: 500
+                        easing.type: Easing.OutBack
+                    }
                 }
             }
         }
@@ -50,7 +57,12 @@ Rectangle {
         height: 78
         opacity: enabled ? 1 : 0.4
 
-        Picture { id: icon; anchors.horizontalCenter: parent.horizontalCenter; y: parent.containsPress ? 13 : 10; size: 36 }
+        Picture {
+            id: icon
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.containsPress ? 13 : 10
+            size: 36
+        }
         Label { id: caption; y: 49; width: parent.width; size: Theme.small }
     }
 }

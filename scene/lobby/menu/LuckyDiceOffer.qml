@@ -17,7 +17,14 @@ Offer {
         loops: Animation.Infinite
         alwaysRunToEnd: true
 
-        NumberAnimation { target: offer.icon; property: "rotation"; from: -360; to: 0; duration: 640; easing.type: Easing.OutBack }
+        NumberAnimation {
+            target: offer.icon
+            property: "rotation"
+            from: -360
+            to: 0
+            duration: 640
+            easing.type: Easing.OutBack
+        }
         PauseAnimation { duration: 2400 }
     }
 }

@@ -97,7 +97,7 @@ FullScreen {
             spacing: 2
 
             Picture { id: emblem; width: parent.width; height: entry.height * 0.46 }
-            Label { id: caption; width: parent.width; size: Theme.large; style: Text.Raised; styleColor: "#50000000" }
+            RaisedLabel { id: caption; width: parent.width; size: Theme.large }
         }
     }
 

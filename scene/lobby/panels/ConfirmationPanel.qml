@@ -1,16 +1,6 @@
 import QtQuick
 import "../../controls"
-import "../../theme"
 
-Popup {
+Question {
     objectName: "confirmationPanel"
-    cardWidth: 390
-    closable: false
-    spacing: 22
-
-    Paragraph { objectName: "Text_Message"; topPadding: 6; size: Theme.body + 2 }
-    ButtonRow {
-        Button { objectName: "Button_No"; width: parent.cell; text: "No"; color: Theme.blue }
-        Button { objectName: "Button_Yes"; width: parent.cell; text: "Yes"; color: Theme.red }
-    }
 }

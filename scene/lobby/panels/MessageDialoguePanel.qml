@@ -2,12 +2,9 @@ import QtQuick
 import "../../controls"
 import "../../theme"
 
-Popup {
+Dialogue {
     objectName: "messageDialoguePanel"
-    cardWidth: 390
-    closable: false
-    spacing: 22
 
     Paragraph { objectName: "Text_DialogueMessage"; topPadding: 10; size: Theme.body + 2; maximumLineCount: 16 }
-    Button { objectName: "Button_Ok"; anchors.horizontalCenter: parent.horizontalCenter; text: "Ok" }
+    MainButton { objectName: "Button_Ok"; text: "Ok" }
 }

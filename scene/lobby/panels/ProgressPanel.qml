@@ -6,15 +6,20 @@ import "../../theme"
 Panel {
     objectName: "progressPanel"
 
-    Rectangle {
+    Card {
         anchors.centerIn: parent
         width: 250
         height: 160
-        radius: 26
-        color: Theme.cardBottom
-        border { width: 2; color: Theme.outline }
 
-        Picture { objectName: "Image_Progress"; x: 93; y: 26; size: 64; sharpness: 2; picture: "spinner"; tint: Theme.gold }
+        Picture {
+            objectName: "Image_Progress"
+            x: 93
+            y: 26
+            size: 64
+            sharpness: 2
+            picture: "spinner"
+            tint: Theme.gold
+        }
         Label { objectName: "Text_Message"; x: 14; y: 108; width: parent.width - 28; size: Theme.body + 2 }
     }
 }

@@ -12,7 +12,15 @@ Layer {
 
     objectName: "Fireworks"
 
-    NumberAnimation { id: confetti; objectName: "Celebration"; target: sky; property: "fall"; from: 0; to: 1; duration: 5000 }
+    NumberAnimation {
+        id: confetti
+        objectName: "Celebration"
+        target: sky
+        property: "fall"
+        from: 0
+        to: 1
+        duration: 5000
+    }
     NumberAnimation { id: rockets; objectName: "Rocket"; target: sky; property: "show"; from: 0; to: 1; duration: 3600 }
 
     Repeater {
@@ -32,7 +40,8 @@ Layer {
         }
     }
     Repeater {
-        model: rockets.running ? [Qt.point(0.22, 0.16), Qt.point(0.78, 0.12), Qt.point(0.5, 0.08), Qt.point(0.15, 0.1)] : []
+        model: rockets.running
+               ? [Qt.point(0.22, 0.16), Qt.point(0.78, 0.12), Qt.point(0.5, 0.08), Qt.point(0.15, 0.1)] : []
 
         Item {
             id: rocket

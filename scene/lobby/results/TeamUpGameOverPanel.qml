@@ -21,28 +21,34 @@ ResultsPopup {
         width: parent.width
         spacing: 6
 
-        Item {
-            width: parent.width
-            height: 40
+        // The first team holds the user's prize whichever side the user is on, so it stands above the team's name.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: prize.text !== ""
+            spacing: 8
+
+            Label { height: 30; text: "Your prize"; color: Theme.mutedText }
+            Picture { size: 30; picture: "coin" }
+            Label {
+                id: prize
+                objectName: "Text_CoinAmount"
+                width: Math.min(implicitWidth, 220)
+                height: 30
+                size: Theme.large
+                color: Theme.gold
+            }
+        }
+        Row {
+            spacing: 6
 
             Picture { id: medal; size: 40 }
             Label {
                 id: teamName
                 objectName: "Text_TeamName"
-                x: 46
-                width: 110
-                height: parent.height
+                width: 300
+                height: 40
                 size: Theme.large
                 horizontalAlignment: Text.AlignLeft
-            }
-            Row {
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                visible: prize.text !== ""
-                spacing: 6
-
-                Label { height: 24; text: "Your prize"; size: Theme.small; color: Theme.mutedText }
-                Picture { size: 24; picture: "coin" }
-                Label { id: prize; objectName: "Text_CoinAmount"; width: Math.min(implicitWidth, 110); height: 24; color: Theme.gold }
             }
         }
         ResultRow { objectName: "Panel_FirstPlayerWinInfo" }

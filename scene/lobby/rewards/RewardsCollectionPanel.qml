@@ -1,7 +1,6 @@
 // Coins, diamonds or both that the server has granted.
 import QtQuick
 import "../../controls"
-import "../../theme"
 
 RewardPopup {
     objectName: "rewardsCollectionPanelParent"
@@ -38,9 +37,5 @@ RewardPopup {
     Collect { objectName: "Button_CollectDiamondRewards" }
     Collect { objectName: "Button_CollectBothRewards" }
 
-    component Collect: Button {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 250
-        text: "Collect"
-    }
+    component Collect: MainButton { text: "Collect" }
 }

@@ -1,7 +1,6 @@
 // The payout of an insured match.
 import QtQuick
 import "../../controls"
-import "../../theme"
 
 RewardPopup {
     objectName: "insuranceRewardPanelParent"
@@ -13,12 +12,7 @@ RewardPopup {
 
         Picture { x: parent.width / 2 - 118; y: 104; size: 84; picture: "shield" }
     }
-    RewardAmount { width: 290; textName: "Text_Coins" }
+    RewardAmount { textName: "Text_Coins" }
     Paragraph { text: "Your match insurance pays out.\nBetter luck next time!" }
-    Button {
-        objectName: "Button_Claim"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 290
-        text: "Collect"
-    }
+    MainButton { objectName: "Button_Claim"; text: "Collect" }
 }

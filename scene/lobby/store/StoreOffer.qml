@@ -41,11 +41,9 @@ Button {
         }
         Label { id: amount; x: 4; y: 90; width: parent.width - 8; height: 22; size: Theme.small + 1 }
     }
-    Label {
+    RaisedLabel {
         objectName: "Text_NoOfRupees"
         anchors { fill: parent; topMargin: parent.height - 40; leftMargin: 8; rightMargin: 8 }
         size: Theme.body + 2
-        style: Text.Raised
-        styleColor: "#50000000"
     }
 }

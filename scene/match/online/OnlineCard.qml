@@ -18,7 +18,7 @@ SeatCard {
             anchors { fill: parent; margins: 4 }
             radius: width / 2
             visible: false
-            color: "#B0040C28"
+            color: Theme.scrim
 
             Label { objectName: "Text_LeftOrWin"; anchors.fill: parent; color: Theme.gold }
         }
@@ -36,7 +36,14 @@ SeatCard {
                 color: Theme.orange
                 text: enabled ? "Stop Auto Play" : ""
 
-                Picture { objectName: "Image_ProgressCircle"; anchors.centerIn: parent; size: 26; sharpness: 2; visible: false; picture: "spinner" }
+                Picture {
+                    objectName: "Image_ProgressCircle"
+                    anchors.centerIn: parent
+                    size: 26
+                    sharpness: 2
+                    visible: false
+                    picture: "spinner"
+                }
             }
             Arrow { objectName: "Image_ArrowAutoButtonIndicator"; clipName: "AutoMoveButtonIndicatorAnimation" }
         }

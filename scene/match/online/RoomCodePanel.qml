@@ -26,14 +26,11 @@ Layer {
         Invite { objectName: "Button_InvitePlayerAt_1"; x: 12; y: 112 }
         Invite { objectName: "Button_InvitePlayerAt_2"; x: 322; y: 112 }
         Invite { objectName: "Button_InvitePlayerAt_3"; x: 322; y: 675 }
-        Rectangle { anchors.centerIn: parent; width: 466; height: 466; radius: 14; color: "#80040C28" }
-        Rectangle {
+        Rectangle { anchors.centerIn: parent; width: 466; height: 466; radius: 14; color: Theme.thinScrim }
+        Card {
             anchors.centerIn: parent
             width: 360
             height: column.height + 44
-            radius: 26
-            color: Theme.cardBottom
-            border { width: 3; color: Theme.gold }
 
             Column {
                 id: column
@@ -45,8 +42,21 @@ Layer {
                 Label { width: parent.width; size: Theme.large; text: "Room Code" }
                 CodePlate { objectName: "Image_RoomCodeBack"; textName: "Text_RoomCode"; text: "- - - - -" }
                 ButtonRow {
-                    Button { objectName: "Button_Share"; width: parent.cell; height: 46; color: Theme.blue; picture: "icon_share"; text: "Share" }
-                    Button { objectName: "Button_ShareOnWhatsApp"; width: parent.cell; height: 46; picture: "icon_chat"; text: "WhatsApp" }
+                    Button {
+                        objectName: "Button_Share"
+                        width: parent.cell
+                        height: 46
+                        color: Theme.blue
+                        picture: "icon_share"
+                        text: "Share"
+                    }
+                    Button {
+                        objectName: "Button_ShareOnWhatsApp"
+                        width: parent.cell
+                        height: 46
+                        picture: "icon_chat"
+                        text: "WhatsApp"
+                    }
                 }
                 Button {
                     objectName: "Button_StartGame"
@@ -56,7 +66,14 @@ Layer {
                     color: Theme.orange
                     text: "Start"
 
-                    Picture { objectName: "Image_DisableButtonImage"; x: 16; y: 13; size: 24; opacity: 0.6; picture: "icon_lock" }
+                    Picture {
+                        objectName: "Image_DisableButtonImage"
+                        x: 16
+                        y: 13
+                        size: 24
+                        opacity: 0.6
+                        picture: "icon_lock"
+                    }
                 }
                 Paragraph {
                     objectName: "Text_WaitingMsg"

@@ -7,7 +7,7 @@ Item {
     id: ring
 
     property real fill: 1
-    readonly property color shade: fill > 0.5 ? "#5CF07A" : fill > 0.25 ? Theme.gold : "#FF5A52"
+    readonly property color shade: fill > 0.5 ? Theme.calm : fill > 0.25 ? Theme.gold : Theme.urgent
 
     // Each half of the ring is a window into which a half circle turns.
     component Half: Item {

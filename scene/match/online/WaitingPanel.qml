@@ -12,16 +12,13 @@ Rectangle {
     height: 466
     radius: 14
     visible: false
-    color: "#80040C28"
+    color: Theme.thinScrim
 
     // The entry coins gather at the centre of the screen, which is on the die.
-    Rectangle {
+    Card {
         anchors { centerIn: parent; verticalCenterOffset: 23 }
         width: 340
         height: 132
-        radius: 26
-        color: Theme.cardBottom
-        border { width: 3; color: Theme.gold }
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -38,6 +35,13 @@ Rectangle {
                 NumberAnimation { from: 14; to: -14; duration: 500; easing.type: Easing.InOutSine }
             }
         }
-        Label { objectName: "Text_WaitingForPlayer"; x: 16; y: 78; width: 308; size: Theme.title; text: "Waiting For Player" }
+        Label {
+            objectName: "Text_WaitingForPlayer"
+            x: 16
+            y: 78
+            width: 308
+            size: Theme.title
+            text: "Waiting For Player"
+        }
     }
 }

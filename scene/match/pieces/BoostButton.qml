@@ -16,18 +16,33 @@ Button {
     color: selected ? Theme.green : Theme.purple
 
     Layer {
+        // Without a count the caption stands in the middle.
+        transform: Translate { x: remaining.text ? 0 : 32 }
         opacity: button.enabled ? 1 : 0.6
 
         Picture { x: 7; y: 9; size: 28; picture: "emoji:⚡" }
-        Label { x: 33; width: 58; height: parent.height; visible: !button.selected; size: Theme.body + 1; text: "Boost" }
+        Label {
+            x: 33
+            width: 58
+            height: parent.height
+            visible: !button.selected
+            size: Theme.body + 1
+            text: "Boost"
+        }
         Label { objectName: "Text_PowerUpDiceName"; x: 33; width: 58; height: parent.height; size: Theme.body + 1 }
         Well {
             x: 97
             y: 10
             width: 59
             height: 27
+            visible: remaining.text !== ""
 
-            Label { objectName: "Text_RemainCounter"; anchors { fill: parent; margins: 4 } size: Theme.small }
+            Label {
+                id: remaining
+                objectName: "Text_RemainCounter"
+                anchors { fill: parent; margins: 4 }
+                size: Theme.small
+            }
         }
     }
 }

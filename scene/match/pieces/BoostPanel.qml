@@ -20,9 +20,20 @@ Popup {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
 
-            Repeater { model: kind.values; Picture { required property int modelData; size: 38; picture: "die_" + modelData } }
+            Repeater {
+                model: kind.values
+                Picture { required property int modelData; size: 38; picture: "die_" + modelData }
+            }
         }
-        Picture { id: mark; objectName: "Image_DiceOnSprite"; x: 244; y: 15; size: 28; visible: false; picture: "icon_check" }
+        Picture {
+            id: mark
+            objectName: "Image_DiceOnSprite"
+            x: 244
+            y: 15
+            size: 28
+            visible: false
+            picture: "icon_check"
+        }
         Well { x: parent.width - 96; y: 11; width: 86; height: 35 }
         Picture { x: parent.width - 91; y: 15; size: 26; picture: "diamond" }
         Label { objectName: "Text_DiamondAmount"; x: parent.width - 64; width: 48; height: parent.height }
@@ -32,7 +43,11 @@ Popup {
     title: "Boost Dice"
     spacing: 10
 
-    Paragraph { color: Theme.mutedText; size: Theme.body - 2; text: "Your next roll will be one of the values you pick." }
+    Paragraph {
+        color: Theme.mutedText
+        size: Theme.body - 2
+        text: "Your next roll will be one of the values you pick."
+    }
     Kind { objectName: "Button_OddDices"; caption: "Odd"; values: [1, 3, 5] }
     Kind { objectName: "Button_EvenDices"; caption: "Even"; values: [2, 4, 6] }
     Kind { objectName: "Button_LowDices"; caption: "Low"; values: [1, 2] }

@@ -11,10 +11,19 @@ World {
     readonly property real barTop: 788
     default property alias content: extras.data
 
+    boardScale: board.scale
+
     Layer {
+        id: board
         objectName: "BoardParent"
 
-        Rectangle { anchors { centerIn: parent; verticalCenterOffset: 4 } width: 468; height: 466; radius: 16; color: "#70020818" }
+        Rectangle {
+            anchors { centerIn: parent; verticalCenterOffset: 4 }
+            width: 468
+            height: 466
+            radius: 16
+            color: Theme.thinScrim
+        }
         Rectangle {
             anchors.centerIn: parent
             width: 466
@@ -22,8 +31,8 @@ World {
             radius: 14
             border { width: 2; color: Theme.gold }
             gradient: Gradient {
-                GradientStop { position: 0; color: "#16307A" }
-                GradientStop { position: 1; color: "#081748" }
+                GradientStop { position: 0; color: Theme.frameTop }
+                GradientStop { position: 1; color: Theme.frameBottom }
             }
         }
         Layer {

@@ -51,8 +51,22 @@ Item {
             NumberAnimation { from: 0.3; to: 1; duration: 600; easing.type: Easing.InOutSine }
         }
     }
-    Picture { objectName: "Image_Win"; x: card.yardCentre.x - 48; y: card.yardCentre.y - 48; size: 96; visible: false; picture: "crown" }
-    Picture { objectName: "Image_Left"; x: card.yardCentre.x - 36; y: card.yardCentre.y - 36; size: 72; visible: false; picture: "emoji:🚪" }
+    Picture {
+        objectName: "Image_Win"
+        x: card.yardCentre.x - 48
+        y: card.yardCentre.y - 48
+        size: 96
+        visible: false
+        picture: "crown"
+    }
+    Picture {
+        objectName: "Image_Left"
+        x: card.yardCentre.x - 36
+        y: card.yardCentre.y - 36
+        size: 72
+        visible: false
+        picture: "emoji:🚪"
+    }
 
     Rectangle {
         objectName: "Image_DiceHandlerBackImage"
@@ -67,7 +81,14 @@ Item {
             GradientStop { position: 1; color: card.onTurn ? Qt.darker(card.tint, 1.25) : Qt.darker(card.tint, 1.9) }
         }
 
-        Well { x: card.rightHand ? 9 : 47; y: 5; width: 58; height: 56; radius: 13; color: card.onTurn ? "#B8FFFFFF" : "#40000000" }
+        Well {
+            x: card.rightHand ? 9 : 47
+            y: 5
+            width: 58
+            height: 56
+            radius: 13
+            color: card.onTurn ? Qt.alpha("white", 0.72) : Theme.shadow
+        }
     }
     Tappable {
         id: portrait
@@ -96,9 +117,11 @@ Item {
         Row {
             id: labels
 
-            SeatName { objectName: "Text_PlayerName" }
+            // It makes way for the dice, so that they stay clear of the name across the board.
+            SeatName { objectName: "Text_PlayerName"; room: 224 - dice.width }
         }
         Row {
+            id: dice
             objectName: "Panel_DiceRow"
             spacing: 2
 

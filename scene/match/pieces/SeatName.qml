@@ -6,7 +6,9 @@ import "../../theme"
 Label {
     id: name
 
-    width: Math.min(whole.advanceWidth + 2, 220)
+    property real room: 220
+
+    width: Math.min(whole.advanceWidth + 2, room)
     height: 28
     size: Theme.body - 1
 

@@ -15,7 +15,11 @@ Layer {
 
     Item {
         objectName: "Image_PathBlock"
-        anchors { centerIn: parent; horizontalCenterOffset: seat.lockWay.x * 179.3; verticalCenterOffset: seat.lockWay.y * 179.3 }
+        anchors {
+            centerIn: parent
+            horizontalCenterOffset: seat.lockWay.x * 179.3
+            verticalCenterOffset: seat.lockWay.y * 179.3
+        }
         visible: false
 
         Picture { anchors.centerIn: parent; size: 31; sharpness: 2; picture: "lock_disc" }

@@ -18,7 +18,15 @@ Item {
         clicks: false
 
         Picture { objectName: "AnimChip"; anchors.centerIn: parent; visible: false; size: 100; picture: "token_chip" }
-        Picture { objectName: "PlayerHolderBlack32"; x: 5; y: 19; width: 24; height: 14; visible: !token.round; picture: "token_base" }
+        Picture {
+            objectName: "PlayerHolderBlack32"
+            x: 5
+            y: 19
+            width: 24
+            height: 14
+            visible: !token.round
+            picture: "token_base"
+        }
         Picture {
             objectName: "location"
             anchors { centerIn: parent; verticalCenterOffset: token.round ? 0 : -9 }

@@ -6,7 +6,7 @@ import "../../theme"
 Panel {
     id: picker
 
-    scrim: "#30040C28"
+    scrim: Qt.alpha(Theme.scrim, 0.2)
 
     Tappable { objectName: "Button_Close"; anchors.fill: parent; clicks: false; cursorShape: Qt.ArrowCursor }
     Item {

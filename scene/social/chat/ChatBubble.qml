@@ -27,7 +27,13 @@ Item {
         x: ground.x + 12
         y: 8
 
-        Label { objectName: "Text_Name"; width: Math.min(implicitWidth, bubble.widest); font.italic: true; fontSizeMode: Text.FixedSize }
+        Label {
+            objectName: "Text_Name"
+            width: Math.min(implicitWidth, bubble.widest)
+            horizontalAlignment: Text.AlignLeft
+            font.italic: true
+            fontSizeMode: Text.FixedSize
+        }
         Paragraph {
             objectName: "childText"
             width: Math.min(implicitWidth, bubble.widest)

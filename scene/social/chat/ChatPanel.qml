@@ -27,17 +27,13 @@ Item {
 
         // A tap beside the sheet closes it.
         Tappable { objectName: "Button_Close"; width: parent.width; height: card.y; clicks: false }
-        Plate {
+        Card {
             id: card
             x: -3
             y: parent.height - panel.sheetHeight
             width: parent.width + 6
             // The slide overshoots, and no gap may open below.
             height: panel.sheetHeight + 400
-            radius: 26
-            rim: 3
-            rimColor: Theme.gold
-            topColor: Theme.cardTop
             bottomColor: Theme.skyBottom
 
             MouseArea { anchors.fill: parent }
@@ -58,10 +54,17 @@ Item {
                 size: Theme.large
                 horizontalAlignment: Text.AlignLeft
             }
-            IconButton { objectName: "Button_Close"; anchors.right: parent.right; size: 46; color: Theme.red; picture: "icon_close" }
+            CloseButton { anchors.right: parent.right }
         }
         Well {
-            anchors { top: upperBar.bottom; bottom: bottomBar.top; left: upperBar.left; right: upperBar.right; topMargin: 10; bottomMargin: 10 }
+            anchors {
+                top: upperBar.bottom
+                bottom: bottomBar.top
+                left: upperBar.left
+                right: upperBar.right
+                topMargin: 10
+                bottomMargin: 10
+            }
 
             ScrollList {
                 anchors { fill: parent; topMargin: 8; bottomMargin: 8 }
@@ -82,7 +85,12 @@ Item {
             anchors { bottom: parent.bottom; bottomMargin: Theme.gap; left: upperBar.left }
             spacing: 8
 
-            InputField { objectName: "InputField"; width: upperBar.width - 60; maximumLength: 200; placeholder: "Type a message" }
+            InputField {
+                objectName: "InputField"
+                width: upperBar.width - 60
+                maximumLength: 200
+                placeholder: "Type a message"
+            }
             IconButton { objectName: "Button"; size: 52; color: Theme.green; picture: "icon_send" }
         }
     }

@@ -20,7 +20,7 @@ Popup {
             PersonRow {
                 buttons: [
                     Button { objectName: "Button_Reply"; width: 72; height: 44; text: "Reply" },
-                    IconButton { objectName: "Button_Close"; size: 44; color: Theme.red; picture: "icon_close" }
+                    CloseButton { size: 44 }
                 ]
 
                 RowText { objectName: "Text_FriendName"; color: Theme.mutedInk }

@@ -5,7 +5,7 @@ import "../../theme"
 
 Panel {
     objectName: "addAsGameBuddyRequestPopUpPanelParent"
-    scrim: "#50040C28"
+    scrim: Theme.thinScrim
 
     // The game puts this point on the sender's picture, and the card hangs from it towards the board.
     Item {
@@ -27,15 +27,12 @@ Panel {
             antialiasing: true
             color: Theme.gold
         }
-        Plate {
+        Card {
             x: anchor.seat >= 2 ? 35 - width : -35
             y: anchor.upper ? anchor.reach : -anchor.reach - height
             width: 300
             height: content.height + 32
-            rim: 3
-            rimColor: Theme.gold
-            topColor: Theme.cardTop
-            bottomColor: Theme.cardBottom
+            radius: Theme.radius
 
             Column {
                 id: content
@@ -44,13 +41,24 @@ Panel {
                 width: parent.width - 32
                 spacing: Theme.gap
 
-                Paragraph { objectName: "Text_Message"; rightPadding: 38; maximumLineCount: 4; horizontalAlignment: Text.AlignLeft }
+                Paragraph {
+                    objectName: "Text_Message"
+                    rightPadding: 38
+                    maximumLineCount: 4
+                    horizontalAlignment: Text.AlignLeft
+                }
                 ButtonRow {
-                    Button { objectName: "Button_Reject"; width: parent.cell; height: 46; text: "Reject"; color: Theme.red }
+                    Button {
+                        objectName: "Button_Reject"
+                        width: parent.cell
+                        height: 46
+                        text: "Reject"
+                        color: Theme.red
+                    }
                     Button { objectName: "Button_Accept"; width: parent.cell; height: 46; text: "Accept" }
                 }
             }
-            IconButton { objectName: "Button_Close"; x: parent.width - 44; y: 10; size: 34; color: Theme.quiet; picture: "icon_close" }
+            CloseButton { x: parent.width - 44; y: 10; size: 34 }
         }
     }
 }

@@ -12,7 +12,13 @@ PersonRow {
         IconButton { objectName: "Button_RejectRequest"; size: 48; color: Theme.red; picture: "icon_close" }
     ]
 
-    RowText { id: heading; size: Theme.body - 2; wrapMode: Text.Wrap; fontSizeMode: Text.FixedSize; maximumLineCount: 3 }
+    RowText {
+        id: heading
+        size: Theme.body - 2
+        wrapMode: Text.Wrap
+        fontSizeMode: Text.FixedSize
+        maximumLineCount: 3
+    }
     RowText { objectName: "Text_BetAmount"; color: Theme.offlineInk }
     RowText { objectName: "Text_GamePlayMode"; color: Theme.mutedInk }
 }

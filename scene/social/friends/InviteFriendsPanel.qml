@@ -30,7 +30,12 @@ Popup {
             FriendRow {
                 buttons: [
                     ChallengeButton {},
-                    IconButton { objectName: "Button_RemoveGameBuddy"; size: 44; color: Theme.red; picture: "icon_trash" }
+                    IconButton {
+                        objectName: "Button_RemoveGameBuddy"
+                        size: 44
+                        color: Theme.red
+                        picture: "icon_trash"
+                    }
                 ]
             }
         }

@@ -3,13 +3,11 @@ import QtQuick
 import "../../controls"
 import "../../theme"
 
-Popup {
+Dialogue {
     id: panel
     objectName: "becomeGameBuddyPopUpPanelParent"
     cardName: "Panel_PopUpOfBecomeGameBuddy"
-    cardWidth: 390
     title: "New Buddy!"
-    closable: false
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -32,5 +30,5 @@ Popup {
         Label { objectName: "Text_FriendName"; width: parent.width; size: Theme.title; color: Theme.gold }
         Paragraph { text: "is now your game buddy." }
     }
-    Button { objectName: "Button_Close"; anchors.horizontalCenter: parent.horizontalCenter; text: "Ok" }
+    MainButton { objectName: "Button_Close"; text: "Ok" }
 }

@@ -79,17 +79,44 @@ Popup {
         columns: 2
         spacing: 10
 
-        Figure { objectName: "Image_TotalCoinsBackImage"; valueName: "Text_TotalCoins"; caption: "Coins"; picture: "coin" }
-        Figure { objectName: "Image_TotalWinsBackImage"; valueName: "Text_TotalWins"; caption: "Games Won"; picture: "emoji:🏆" }
-        Figure { objectName: "Image_Total2PlayerWinsBackImage"; valueName: "Text_Total2PlayerWins"; caption: "2 Player Wins"; picture: "emoji:✌️" }
-        Figure { objectName: "Image_Total4PlayerWinsBackImage"; valueName: "Text_Total4PlayerWins"; caption: "4 Player Wins"; picture: "crown" }
+        Figure {
+            objectName: "Image_TotalCoinsBackImage"
+            valueName: "Text_TotalCoins"
+            caption: "Coins"
+            picture: "coin"
+        }
+        Figure {
+            objectName: "Image_TotalWinsBackImage"
+            valueName: "Text_TotalWins"
+            caption: "Games Won"
+            picture: "emoji:🏆"
+        }
+        Figure {
+            objectName: "Image_Total2PlayerWinsBackImage"
+            valueName: "Text_Total2PlayerWins"
+            caption: "2 Player Wins"
+            picture: "emoji:✌️"
+        }
+        Figure {
+            objectName: "Image_Total4PlayerWinsBackImage"
+            valueName: "Text_Total4PlayerWins"
+            caption: "4 Player Wins"
+            picture: "crown"
+        }
     }
     Well {
         objectName: "acceptRejectButtonsPanelRefOfTheProfilePanel"
         width: parent.width
         height: 64
 
-        Paragraph { x: 14; width: 140; height: parent.height; size: Theme.small + 1; horizontalAlignment: Text.AlignLeft; text: "Wants to be your game buddy" }
+        Paragraph {
+            x: 14
+            width: 140
+            height: parent.height
+            size: Theme.small + 1
+            horizontalAlignment: Text.AlignLeft
+            text: "Wants to be your game buddy"
+        }
         Button { objectName: "Button_Accept"; x: 166; y: 10; width: 96; height: 46; text: "Accept" }
         Button { objectName: "Button_Reject"; x: 270; y: 10; width: 96; height: 46; text: "Reject"; color: Theme.red }
     }
@@ -102,7 +129,11 @@ Popup {
             color: checked ? Theme.quiet : Theme.red
             picture: "icon_block"
         }
-        Toggle { objectName: "addAsGameBuddyToggleButton"; textName: "Text_GameBuddyButtonText"; picture: "icon_add_friend" }
+        Toggle {
+            objectName: "addAsGameBuddyToggleButton"
+            textName: "Text_GameBuddyButtonText"
+            picture: "icon_add_friend"
+        }
     }
     Row {
         objectName: "Image_AppVersionBackImage"
@@ -110,7 +141,12 @@ Popup {
         spacing: 5
 
         Label { size: Theme.small - 1; color: Theme.mutedText; text: "Version" }
-        Label { objectName: "Text_AppVersion"; width: Math.min(implicitWidth, 200); size: Theme.small - 1; color: Theme.mutedText }
+        Label {
+            objectName: "Text_AppVersion"
+            width: Math.min(implicitWidth, 200)
+            size: Theme.small - 1
+            color: Theme.mutedText
+        }
     }
 
     component Edit: IconButton {
@@ -138,6 +174,14 @@ Popup {
 
         Picture { id: icon; x: 10; y: 14; size: 34 }
         Caption { id: caption; x: 52; y: 8; width: parent.width - 60; size: Theme.small - 1 }
-        Label { id: value; x: 52; y: 26; width: parent.width - 60; height: 28; size: Theme.body + 2; horizontalAlignment: Text.AlignLeft }
+        Label {
+            id: value
+            x: 52
+            y: 26
+            width: parent.width - 60
+            height: 28
+            size: Theme.body + 2
+            horizontalAlignment: Text.AlignLeft
+        }
     }
 }

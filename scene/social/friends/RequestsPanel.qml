@@ -21,7 +21,14 @@ Popup {
             Label { text: "Waiting for you"; color: Theme.mutedText }
             Badge { textName: "howManyGamePlayRequestCountTextRef" }
         }
-        Button { objectName: "Button_ClearAll"; anchors.right: parent.right; width: 120; height: 44; color: Theme.red; text: "Clear All" }
+        Button {
+            objectName: "Button_ClearAll"
+            anchors.right: parent.right
+            width: 120
+            height: 44
+            color: Theme.red
+            text: "Clear All"
+        }
     }
     PersonList {
         rowsName: "friendRequestContentParentRef"

@@ -112,7 +112,7 @@ RoomInfo ReadRoomInfo(const Json& info) {
   read.entryBet = ReadEntryBet(info, "room_entry_coin");
   read.boostsPerMatch = info["booster_pergame"].Int();
   read.isFromPreviousRoom = info["isfrom_previousroom"].Bool();
-  for (const Json& prize : info["winnner_coin_info"].Items()) read.prizes.push_back(prize.Int());
+  for (const Json& prize : info["winnner_coin_info"].Items()) read.prizes.push_back(prize.Long());
   if (read.prizes.size() > kPaidRanks) {
     Log::Error("The room info has no rows for ", read.prizes.size(), " prizes");
     read.prizes.resize(kPaidRanks);

@@ -24,7 +24,7 @@ struct RoomInfo {
   };
 
   int entryBet = 0;
-  std::vector<int> prizes;  // by rank
+  std::vector<int64_t> prizes;  // by rank
   int boostsPerMatch = 0;
   bool isFromPreviousRoom = false;
   std::vector<BoostPrice> boostPrices;

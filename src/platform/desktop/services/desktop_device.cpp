@@ -20,7 +20,11 @@ class DesktopDevice : public Device {
 
   PlatformKind Platform() const override { return platform_; }
   std::string Name() const override { return QSysInfo::machineHostName().toStdString(); }
-  std::string Model() const override { return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString(); }
+  std::string Model() const override {
+    // The game lays its boards out by the model of an iPhone, so playing one includes its name.
+    if (platform_ == PlatformKind::Ios) return "iPhone14,2";
+    return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString();
+  }
   std::string OperatingSystem() const override { return QSysInfo::prettyProductName().toStdString(); }
 
   // Each data folder is a device of its own, so that two windows are two players.

@@ -1,0 +1,8 @@
+// Text that stands out from a bright ground.
+import QtQuick
+import "../theme"
+
+Label {
+    style: Text.Raised
+    styleColor: Theme.shadow
+}
