@@ -13,7 +13,7 @@ Sheet {
               + "match insurance. Nothing about you leaves this device for them."
     }
     ButtonRow {
-        Button { objectName: "Button_Dismiss"; width: parent.cell; text: "Not now"; color: Theme.quiet }
+        Button { objectName: "Button_Dismiss"; width: parent.cell; text: "Not now"; color: Theme.blue }
         Button { objectName: "Button_Allow"; width: parent.cell; text: "Allow ads" }
     }
 }

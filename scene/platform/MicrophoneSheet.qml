@@ -13,7 +13,7 @@ Sheet {
         color: Theme.mutedInk
     }
     ButtonRow {
-        Button { objectName: "Button_Dismiss"; width: parent.cell; text: "Don't allow"; color: Theme.quiet }
+        Button { objectName: "Button_Dismiss"; width: parent.cell; text: "Don't allow"; color: Theme.blue }
         Button { objectName: "Button_Allow"; width: parent.cell; text: "Allow" }
     }
 }

@@ -32,7 +32,7 @@ Sheet {
     }
     Paragraph { size: Theme.small + 2; color: Theme.mutedInk; text: "This is a test. No money is charged." }
     ButtonRow {
-        Button { objectName: "Button_Dismiss"; width: parent.cell; text: "Cancel"; color: Theme.quiet }
+        Button { objectName: "Button_Dismiss"; width: parent.cell; text: "Cancel"; color: Theme.blue }
         Button { objectName: "Button_Confirm"; width: parent.cell; text: "Buy" }
     }
 }

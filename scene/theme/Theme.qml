@@ -27,6 +27,8 @@ QtObject {
 
     readonly property color text: "#FFFFFF"
     readonly property color mutedText: "#AFC8FF"
+    readonly property color dimTab: "#7488A3"  // the caption of a tab that is not chosen
+    readonly property color dimLeagueTab: "#79A9F1"
     readonly property color ink: "#00374E"  // text on cream or white
     readonly property color mutedInk: "#6A6A6A"
     readonly property color onlineInk: "#2EA700"

@@ -44,7 +44,7 @@ TEST_F(Settings, OnATallIphoneTheBoardsShrinkAndStayOnTheScreen) {
   LaunchToSplash();
   for (const Node& board : Node::Root().FindAll("BoardParent")) {
     EXPECT_FLOAT_EQ(board.Scale(), 0.9f);
-    // Half of the screen is 2.25 units wide, and half of a card 0.7.
-    EXPECT_GT(board.Find("Profile0").WorldPosition().x - 0.7, -2.25);
+    // Half of the screen is 2.81 units wide, and half of a card 0.88.
+    EXPECT_GT(board.Find("Profile0").WorldPosition().x - 0.88, -2.81);
   }
 }

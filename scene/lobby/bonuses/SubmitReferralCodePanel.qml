@@ -4,7 +4,7 @@ import "../../controls"
 Popup {
     objectName: "submitReferralCodePanelParent"
     cardName: "Panel_JoinUsingReferralCode"
-    cardWidth: 390
+    cardWidth: 400
     title: "Referral Code"
     spacing: 18
 

@@ -1,7 +1,6 @@
 // The choices before a match on this device.
 import QtQuick
 import "../../controls"
-import "../../theme"
 
 Popup {
     objectName: "playerSelectionPanelForOffline"
@@ -28,12 +27,7 @@ Popup {
             Choice { objectName: "Button_3Player"; width: parent.cell; text: "3" }
             Choice { objectName: "Button_4Player"; width: parent.cell; text: "4" }
         }
-        Column {
-            objectName: "Panel_TeamUpModeToggleParent"
-            width: parent.width
-
-            Switch { objectName: "Toggle_TeamUpMode"; text: "Team Up: 2 against 2"; picture: "emoji:🤝" }
-        }
+        TeamUpSwitch {}
         ModeChoice { objectName: "Panel_SelectOfflineMode" }
         StyleChoice {}
         ColourChoice { objectName: "colorSelectionPanelOfComputerPlayModeForOffline" }
@@ -41,6 +35,6 @@ Popup {
     ButtonRow {
         topPadding: 4
 
-        Button { objectName: "Button_Play"; width: parent.cell; height: 60; text: "Play"; textSize: Theme.title }
+        PlayButton {}
     }
 }

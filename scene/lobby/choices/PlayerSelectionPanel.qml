@@ -36,12 +36,6 @@ Popup {
             picture: "shield"
             color: Theme.purple
         }
-        Button {
-            objectName: "Button_Play"
-            width: parent.width - 160 - parent.spacing
-            height: 60
-            text: "Play"
-            textSize: Theme.title
-        }
+        PlayButton { width: parent.width - 160 - parent.spacing }
     }
 }

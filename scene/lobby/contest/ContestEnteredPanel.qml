@@ -3,11 +3,9 @@ import QtQuick
 import "../../controls"
 import "../../theme"
 
-Popup {
+Dialogue {
     objectName: "shareAndEarnCashPaytmNumberSuccessfullySubmitedPanelParent"
-    cardWidth: 390
     title: "Good Luck!"
-    closable: false
     closeName: ""
 
     RewardStage { height: 170; picture: "emoji:🍀" }

@@ -18,7 +18,13 @@ Popup {
         Share { objectName: "Button_Share3"; caption: "Group 3" }
     }
     Paragraph { size: Theme.small; color: Theme.mutedText; text: "Take your time: a share counts after a few seconds." }
-    Button { objectName: "Button_ContestWinners"; width: parent.width; color: Theme.blue; picture: "emoji:🏆"; text: "Winners" }
+    Button {
+        objectName: "Button_ContestWinners"
+        width: parent.width
+        color: Theme.blue
+        picture: "emoji:🏆"
+        text: "Winners"
+    }
 
     // One that has counted takes no more taps.
     component Share: Button {
@@ -31,7 +37,13 @@ Popup {
         color: Theme.red
         unusableColor: Theme.green
 
-        Picture { objectName: "Image_ShareOrRight"; x: (parent.width - width) / 2; y: 14; size: 38; picture: share.enabled ? "icon_share" : "icon_check" }
+        Picture {
+            objectName: "Image_ShareOrRight"
+            x: (parent.width - width) / 2
+            y: 14
+            size: 38
+            picture: share.enabled ? "icon_share" : "icon_check"
+        }
         Label { id: caption; y: 58; width: parent.width; size: Theme.body - 2 }
     }
 }

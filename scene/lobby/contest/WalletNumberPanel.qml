@@ -4,7 +4,7 @@ import "../../controls"
 
 Popup {
     objectName: "enterPaytmMobileNumberPanelParent"
-    cardWidth: 390
+    cardWidth: 400
     title: "Almost There!"
     spacing: 18
 
@@ -17,5 +17,5 @@ Popup {
         inputMethodHints: Qt.ImhDialableCharactersOnly
         horizontalAlignment: TextInput.AlignHCenter
     }
-    Button { objectName: "Button_Submit"; x: (parent.width - width) / 2; text: "Submit" }
+    MainButton { objectName: "Button_Submit"; text: "Submit" }
 }

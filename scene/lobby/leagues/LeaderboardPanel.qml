@@ -43,8 +43,13 @@ Popup {
     ButtonRow {
         objectName: "Panel_ToggleScrollViews"
 
-        ListTab { id: globalTab; objectName: "Button_GlobalLeaderBoard"; textName: "Text_Global"; text: "Global" }
-        ListTab { id: friendsTab; objectName: "Button_FriendsLeaderBoard"; textName: "Text_Friends"; text: "Friends" }
+        ListTab { id: globalTab; objectName: "Button_GlobalLeaderBoard"; captionName: "Text_Global"; caption: "Global" }
+        ListTab {
+            id: friendsTab
+            objectName: "Button_FriendsLeaderBoard"
+            captionName: "Text_Friends"
+            caption: "Friends"
+        }
     }
     Leaders {
         objectName: "leaderBoardGlobalListScrollView"
@@ -57,7 +62,12 @@ Popup {
         noRecord: "None of your friends is ranked this week."
         otherwise: "Players signed in with a social network see how their friends are doing here."
     }
-    CoinsRow { objectName: "ownRankDataBottomSidePanelRefInLeaderBoardPanel"; x: 6; width: parent.width - 12; own: true }
+    CoinsRow {
+        objectName: "ownRankDataBottomSidePanelRefInLeaderBoardPanel"
+        x: 6
+        width: parent.width - 12
+        own: true
+    }
 
     component Prize: Well {
         id: prize
@@ -73,7 +83,7 @@ Popup {
     }
 
     component Leaders: RankingList {
-        height: 418
+        height: 414
 
         Template {
             objectName: "Row"

@@ -12,9 +12,9 @@ Popup {
     ButtonRow {
         spacing: 8
 
-        ListTab { id: overviewTab; objectName: "Button_Overview"; textName: "Text_Overview"; text: "Overview" }
-        ListTab { id: infoTab; objectName: "Button_Info"; textName: "Text_Info"; text: "Info" }
-        ListTab { id: resultTab; objectName: "Button_Result"; textName: "Text_Result"; text: "Result" }
+        ListTab { id: overviewTab; objectName: "Button_Overview"; captionName: "Text_Overview"; caption: "Overview" }
+        ListTab { id: infoTab; objectName: "Button_Info"; captionName: "Text_Info"; caption: "Info" }
+        ListTab { id: resultTab; objectName: "Button_Result"; captionName: "Text_Result"; caption: "Result" }
     }
     Item {
         objectName: "Panel_TogglePanelsParent"
@@ -35,11 +35,11 @@ Popup {
             objectName: "Panel_Info"
             visible: infoTab.checked
 
-            Fact { picture: "emoji:🎲"; text: "Every online match earns you experience, and a win earns more." }
-            Fact { picture: "league_gold"; text: "Experience raises your level, and your level decides your league." }
-            Fact { picture: "coins_small"; text: "The coins you win during the week set your rank in the league." }
-            Fact { picture: "emoji:🏆"; text: "When the week ends, the best players of each league get a prize." }
-            Fact { picture: "emoji:📅"; text: "Then a new week begins, and everybody starts from nothing." }
+            Hint { picture: "emoji:🎲"; text: "Every online match earns you experience, and a win earns more." }
+            Hint { picture: "league_gold"; text: "Experience raises your level, and your level decides your league." }
+            Hint { picture: "coins_small"; text: "The coins you win during the week set your rank in the league." }
+            Hint { picture: "emoji:🏆"; text: "When the week ends, the best players of each league get a prize." }
+            Hint { picture: "emoji:📅"; text: "Then a new week begins, and everybody starts from nothing." }
         }
         Page {
             objectName: "Panel_Result"
@@ -68,21 +68,20 @@ Popup {
         border { width: own ? 3 : 0; color: Theme.gold }
 
         Picture { id: badge; x: 12; y: 10; size: 64 }
-        Label { objectName: "Text_LeagueName"; x: 88; y: 12; width: 160; height: 32; size: Theme.large; horizontalAlignment: Text.AlignLeft }
+        Label {
+            objectName: "Text_LeagueName"
+            x: 88
+            y: 12
+            width: 160
+            height: 32
+            size: Theme.large
+            horizontalAlignment: Text.AlignLeft
+        }
         Caption { id: levels; x: 88; y: 46; width: implicitWidth; height: 22; text: "Level " }
         Caption { objectName: "Text_Level"; anchors.left: levels.right; y: 46; width: 110; height: 22 }
         Caption { x: parent.width - 136; y: 16; width: 120; horizontalAlignment: Text.AlignRight; text: "Top prize" }
         PrizeAmount { x: parent.width - 146; y: 38; width: 104; height: 30; size: Theme.body + 2 }
     }
 
-    component Fact: Well {
-        property alias picture: emblem.picture
-        property alias text: fact.text
-
-        width: parent.width
-        height: 84
-
-        Picture { id: emblem; x: 16; y: 16; size: 52 }
-        Paragraph { id: fact; x: 84; width: parent.width - 98; height: parent.height; size: Theme.body - 1; horizontalAlignment: Text.AlignLeft }
-    }
+    component Hint: Fact { height: 84 }
 }

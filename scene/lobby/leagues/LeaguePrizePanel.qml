@@ -15,7 +15,13 @@ RewardPopup {
         raysName: "Image_MegicChestBackRotationChip"
         turns: false
 
-        Picture { objectName: "Image_DiamondBox"; anchors.centerIn: parent; visible: false; size: 168; picture: "diamonds_large" }
+        Picture {
+            objectName: "Image_DiamondBox"
+            anchors.centerIn: parent
+            visible: false
+            size: 168
+            picture: "diamonds_large"
+        }
     }
     Row {
         x: (parent.width - width) / 2
@@ -26,10 +32,9 @@ RewardPopup {
     }
     Paragraph { objectName: "Text_CongratulationMessage"; maximumLineCount: 4 }
     RewardAmount {
-        width: 290
         plateName: "Image_CoinOrDiamondAmountBack"
         pictureName: "Image_CoinOrDiamond"
         textName: "Text_CoinOrDiamondAmount"
     }
-    Button { objectName: "Button_ClaimBonus"; anchors.horizontalCenter: parent.horizontalCenter; width: 290; text: "Claim" }
+    MainButton { objectName: "Button_ClaimBonus"; text: "Claim" }
 }

@@ -9,5 +9,11 @@ Label {
     color: Theme.gold
     horizontalAlignment: Text.AlignRight
 
-    Picture { objectName: "Image_CoinOrDiamond"; x: parent.width + 4; y: (parent.height - height) / 2; size: 22; picture: "coin" }
+    Picture {
+        objectName: "Image_CoinOrDiamond"
+        x: parent.width + 4
+        y: (parent.height - height) / 2
+        size: 22
+        picture: "coin"
+    }
 }

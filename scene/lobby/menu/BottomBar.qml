@@ -13,8 +13,8 @@ Rectangle {
     ButtonRow {
         spacing: 0
 
-        Tab { objectName: "Button_Store"; text: "Store"; picture: "emoji:🛒" }
-        Tab {
+        Entry { objectName: "Button_Store"; text: "Store"; picture: "emoji:🛒" }
+        Entry {
             objectName: "Button_Invite"
             text: "Invite"
             picture: "emoji:🧑‍🤝‍🧑"
@@ -45,11 +45,11 @@ Rectangle {
                 }
             }
         }
-        Tab { objectName: "Button_Leaderboard"; text: "Leaders"; picture: "emoji:🏆" }
-        Tab { objectName: "Button_Refer"; text: "Refer"; picture: "emoji:📣" }
+        Entry { objectName: "Button_Leaderboard"; text: "Leaders"; picture: "emoji:🏆" }
+        Entry { objectName: "Button_Refer"; text: "Refer"; picture: "emoji:📣" }
     }
 
-    component Tab: Tappable {
+    component Entry: Tappable {
         property alias text: caption.text
         property alias picture: icon.picture
 
@@ -57,6 +57,7 @@ Rectangle {
         height: 78
         opacity: enabled ? 1 : 0.4
 
+        Well { anchors { fill: parent; margins: 4 } visible: parent.containsPress; color: Theme.quiet }
         Picture {
             id: icon
             anchors.horizontalCenter: parent.horizontalCenter

@@ -18,7 +18,17 @@ Rectangle {
 
         Avatar { size: 62; color: parent.containsPress ? Theme.gold : "white" }
     }
-    Label { objectName: "Text_UserName"; x: 80; y: 18; width: 112; height: 24; horizontalAlignment: Text.AlignLeft }
+    // A long name takes two small lines.
+    Label {
+        objectName: "Text_UserName"
+        x: 80
+        y: 12
+        width: 112
+        height: 34
+        fontSizeMode: Text.Fit
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+    }
     Caption { objectName: "Text_UserLevel"; x: 80; y: 44; width: 112 }
     WalletPill { x: 196; y: 25 }
     WalletPill { x: 314; y: 25; diamonds: true }

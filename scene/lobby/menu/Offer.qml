@@ -26,6 +26,7 @@ Item {
             width: 62
             height: 62
             radius: 31
+            color: button.containsPress ? Theme.quiet : Theme.well
             border { width: 3; color: offer.ready ? Theme.gold : Theme.outline }
 
             Picture { id: icon; anchors.centerIn: parent; size: 40; sharpness: 2 }

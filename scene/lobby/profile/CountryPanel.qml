@@ -64,7 +64,8 @@ Popup {
                             x: 10
                             y: 8
                             size: 36
-                            visible: picker.laidOut && row.y + row.height > list.contentY && row.y < list.contentY + list.height
+                            visible: picker.laidOut && row.y + row.height > list.contentY
+                                     && row.y < list.contentY + list.height
                         }
                         Name { x: 58; width: 256 }
                     }
@@ -80,11 +81,17 @@ Popup {
                 radius: Theme.radius - 4
                 color: Theme.green
 
-                Picture { objectName: "selectedCountryRightIconObject"; x: parent.width - 40; y: 13; size: 26; picture: "icon_check" }
+                Picture {
+                    objectName: "selectedCountryRightIconObject"
+                    x: parent.width - 40
+                    y: 13
+                    size: 26
+                    picture: "icon_check"
+                }
             }
         }
     }
-    Button { objectName: "Button_Save"; x: (parent.width - width) / 2; width: 220; text: "Save" }
+    MainButton { objectName: "Button_Save"; text: "Save" }
 
     component Name: Label {
         objectName: "Text_CountryName"

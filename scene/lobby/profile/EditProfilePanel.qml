@@ -17,7 +17,11 @@ Popup {
         height: 20
 
         Caption { id: tooShort; objectName: "Text_Limitation"; visible: false; color: Theme.gold }
-        Caption { objectName: "Text_FacebookUserNameNotification"; opacity: tooShort.visible ? 0 : 1; text: "Your name comes from your account" }
+        Caption {
+            objectName: "Text_FacebookUserNameNotification"
+            opacity: tooShort.visible ? 0 : 1
+            text: "Your name comes from your account"
+        }
     }
     Caption { text: "Avatar" }
     Well {
@@ -28,7 +32,7 @@ Popup {
             id: avatars
             objectName: "allProfileAvatarContentParent"
             anchors.centerIn: parent
-            columns: 4
+            columns: 5
 
             Template {
                 objectName: "Avatar"
@@ -38,20 +42,27 @@ Popup {
 
                     property bool checked: false
 
-                    width: 90
-                    height: 88
+                    width: 73
+                    height: 76
 
-                    Picture { objectName: "rotationChip"; anchors.centerIn: parent; visible: choice.checked; size: 88; picture: "ring"; tint: Theme.gold }
+                    Picture {
+                        objectName: "rotationChip"
+                        anchors.centerIn: parent
+                        visible: choice.checked
+                        size: 74
+                        picture: "ring"
+                        tint: Theme.gold
+                    }
                     Avatar {
                         objectName: "Image_AvatarBack"
                         anchors.centerIn: parent
-                        size: 74
+                        size: 62
                         pictureName: "RawImage_ProfileAvatar"
                         color: choice.checked || choice.containsPress ? Theme.gold : "white"
                     }
                     Rectangle {
-                        x: 60
-                        y: 58
+                        x: 45
+                        y: 48
                         width: 28
                         height: 28
                         radius: 14
@@ -66,5 +77,5 @@ Popup {
         }
     }
     Item { width: 1; height: 2 }
-    Button { objectName: "Button_Save"; x: (parent.width - width) / 2; width: 220; text: "Save" }
+    MainButton { objectName: "Button_Save"; text: "Save" }
 }

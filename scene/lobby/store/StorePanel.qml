@@ -13,8 +13,13 @@ Popup {
 
     LitWallet { parent: popup }
     ButtonRow {
-        Tab { objectName: "Button_GetCoins"; labelName: "Text_GetCoins"; caption: "Coins"; emblem: "coin" }
-        Tab { objectName: "Button_GetDiamonds"; labelName: "Text_GetDiamonds"; caption: "Diamonds"; emblem: "diamond" }
+        Tab { objectName: "Button_GetCoins"; captionName: "Text_GetCoins"; caption: "Coins"; emblem: "coin" }
+        Tab {
+            objectName: "Button_GetDiamonds"
+            captionName: "Text_GetDiamonds"
+            caption: "Diamonds"
+            emblem: "diamond"
+        }
     }
     Shelf {
         objectName: "getMoreCoinsContentPanelListParentRef"
@@ -71,28 +76,5 @@ Popup {
         height: 342
         columns: 3
         spacing: 10
-    }
-
-    component Tab: Button {
-        property alias labelName: label.objectName
-        property alias caption: label.text
-        property alias emblem: emblem.picture
-
-        width: parent.cell
-        height: 52
-
-        Rectangle {
-            objectName: "Image_UnselectedBackImage"
-            anchors { fill: parent; bottomMargin: -5 }
-            radius: parent.radius
-            color: Theme.skyBottom
-        }
-        Row {
-            anchors.centerIn: parent
-            spacing: 8
-
-            Picture { id: emblem; size: 28 }
-            Label { id: label; height: 28; size: Theme.body + 2 }
-        }
     }
 }

@@ -1,5 +1,6 @@
 // The keypad for the code of a private table or of a team.
 import QtQuick
+import "../choices"
 import "../../controls"
 import "../../theme"
 
@@ -34,7 +35,7 @@ Popup {
         Digit { text: "0" }
         Key { objectName: "Button_Backspace"; color: Theme.orange; picture: "icon_backspace" }
     }
-    Button { objectName: "Button_JoinRoom"; width: parent.width; height: 60; text: "Join"; textSize: Theme.title }
+    PlayButton { objectName: "Button_JoinRoom"; text: "Join" }
 
     component Key: Button {
         width: (parent.width - 2 * parent.spacing) / 3

@@ -10,14 +10,9 @@ Popup {
     cardName: "Panel_PlayWithFriends"
 
     ModeChoice {}
-    Column {
-        objectName: "Panel_TeamUpModeToggleParent"
-        width: parent.width
-
-        Switch { objectName: "Toggle_TeamUpMode"; picture: "emoji:🤝"; text: "Team Up, 2 vs 2" }
-    }
+    TeamUpSwitch {}
     BetStepper {}
-    Button { objectName: "Button_Play"; width: parent.width; height: 60; text: "Create Table"; textSize: Theme.title }
+    PlayButton { text: "Create Table" }
     Paragraph {
         objectName: "Text_HaveAPrivateTableCode"
         topPadding: 8

@@ -18,7 +18,7 @@ Popup {
         ModeChoice {}
         BetStepper {}
     }
-    Button { objectName: "Button_Play"; width: parent.width; height: 60; text: "Quick Match"; textSize: Theme.title }
+    PlayButton { text: "Quick Match" }
     Button {
         objectName: "Button_CreateTeam"
         width: parent.width

@@ -70,22 +70,4 @@ Popup {
             }
         }
     }
-
-    component Tab: Choice {
-        id: tab
-
-        property alias caption: label.text
-        property alias captionName: label.objectName
-
-        width: parent.cell
-        color: checked ? Theme.green : Theme.skyBottom
-
-        Label {
-            id: label
-            anchors.fill: parent
-            size: tab.textSize
-            color: tab.checked ? Theme.text : "#7488A3"
-            style: tab.checked ? Text.Normal : Text.Raised
-        }
-    }
 }

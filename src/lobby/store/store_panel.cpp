@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kCoinsTab = 0;
 constexpr int kDiamondsTab = 1;
-constexpr Color kUnselectedLabel = {0x7488A3};
 
 std::string CompactAmount(const std::string& amount) { return UIManager::FormatPriceValue(ReadGroupedAmount(amount)); }
 
@@ -21,11 +20,6 @@ Node AddOffer(const Node& shelf, int index, const std::string& amount, const std
   offer.Find("Text_NoOfRupees").SetText(price);
   offer.BindTap([productId] { InAppManager::instance->BuyProductID(productId); });
   return offer;
-}
-
-void MarkTab(const Node& tab, const char* label, bool selected) {
-  tab.Find(label).SetTint(selected ? Color{} : kUnselectedLabel);
-  tab.Find("Image_UnselectedBackImage").SetActive(!selected);
 }
 
 }  // namespace
@@ -92,8 +86,8 @@ void UIManager::DoToggleListInGetMoreCoinsOrDiamondsPanel(int tab) const {
   Log::Debug("Into DoToggleListInGetMoreCoinsOrDiamondsPanel = ", tab);
   const bool coins = tab == kCoinsTab;
   Log::Debug(coins ? "Coins List" : "Diamonds List");
-  MarkTab(storeCard_.Find("Button_GetCoins"), "Text_GetCoins", coins);
-  MarkTab(storeCard_.Find("Button_GetDiamonds"), "Text_GetDiamonds", !coins);
+  storeCard_.Find("Button_GetCoins").SetOn(coins);
+  storeCard_.Find("Button_GetDiamonds").SetOn(!coins);
   getMoreCoinsContentPanelListParentRef.SetActive(coins);
   getMoreDiamondsContentPanelListParentRef.SetActive(!coins);
 }

@@ -1,0 +1,10 @@
+// Whether four play as two teams.
+import QtQuick
+import "../../controls"
+
+Column {
+    objectName: "Panel_TeamUpModeToggleParent"
+    width: parent.width
+
+    Switch { objectName: "Toggle_TeamUpMode"; picture: "emoji:🤝"; text: "Team Up, 2 vs 2" }
+}
