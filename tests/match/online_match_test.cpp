@@ -234,6 +234,16 @@ TEST_F(OnlineMatch, OnceAllOwnTokensAreHomeATeamPlayerMovesThePartners) {
   EXPECT_EQ(move["token_newpos"].Int(), 13);
 }
 
+TEST_F(OnlineMatch, TheTokensOfAPartnerWhoHasLeftAreNotPlayed) {
+  Enter();
+  TeamUpModeManager::SetTeamUpModeInOnlineGamePlay(true);
+  Place(0, {56, 56, 56, 56});
+  Roll({6});
+  Match().PlayerLeftTheGame(2);
+  Roll({3});
+  EXPECT_THAT(server.Events(), ElementsAre("reqTeamSendDice", "reqTeamSendDice"));
+}
+
 TEST_F(OnlineMatch, OfMovesThatPileUpOnlyTheLastIsWalkedAndTheUsersDieWaits) {
   Enter();
   for (int seat = 1; seat < kSeats; ++seat) Place(seat, {1});

@@ -109,6 +109,8 @@ TEST_F(MatchEventsTest, TheServerTakesOverAndHandsBack) {
   EXPECT_EQ(server.Last("request_change_automove").Dump(),
             R"({"room_id":"room-1","peer_id":0,"user_id":"user-1","is_automove":false})");
   EXPECT_FALSE(CanTap("Button_AutoMove"));
+  server.Push("response_change_automove", Automatic(true));
+  EXPECT_TRUE(CanTap("Button_AutoMove")) << "a refusal must leave a way to ask again";
   server.Push("response_change_automove", Automatic(false));
   PushTurn(0);
   EXPECT_TRUE(CanTap("DiceHandller"));

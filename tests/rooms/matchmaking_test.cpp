@@ -65,6 +65,15 @@ TEST_F(MatchmakingTest, AnOpenPanelShowsTheBetThatANewSignInFallsBackTo) {
   EXPECT_EQ(Text("Panel_SelectRoom/Text_EntryAmount"), server.Last("request_join")["room_coin"].Text());
 }
 
+TEST_F(MatchmakingTest, APanelOpensBeforeThereAreBetsAndShowsThemWhenTheyCome) {
+  const Json withBets = std::exchange(settings, With(settings, {{"roomcoin_entrylist", ParseJson("[]")}}));
+  SignIn();
+  Tap("Button_PlayOnline");
+  expectedDiagnostics = 1;
+  server.Push("game_setting", withBets);
+  EXPECT_EQ(Text("Panel_SelectRoom/Text_EntryAmount"), "100");
+}
+
 TEST_F(MatchmakingTest, AMasterModeLeftByAnEarlierRoomFallsBackToClassic) {
   SignIn();
   Client().onlineGamePlayMode = OnlineGamePlayMode::MASTER_MODE;

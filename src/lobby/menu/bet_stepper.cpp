@@ -13,8 +13,8 @@ constexpr Color kTooDear{0x6A6A6A};
 
 BetStepper::BetStepper(const Node& panel, const Node& root, const Wording& wording)
     : panel_(panel),
-      entryText_(root.Find("Text_EntryAmount")),
-      prizeText_(root.Find("Text_WinAmount")),
+      roomSelectionEntryTextRef(root.Find("Text_EntryAmount")),
+      roomSelectionWinnerTextRef(root.Find("Text_WinAmount")),
       decrement_(root.Find("Button_Decrement")),
       increment_(root.Find("Button_Increment")),
       wording_(wording) {}
@@ -32,13 +32,13 @@ bool BetStepper::Step(const std::vector<int>& bets, int step) {
     UIManager::PrintCustomExceptionMessageForInformation(wording_.fileName, wording_.methodName, line,
                                                          Concat(reason...));
   };
+  menu.lastBetStepper = this;
   if (bets.empty()) {
     report(wording_.emptyListLine, wording_.emptyListReason);
     if (ui.IsOnTop(panel_)) ui.CloseCurrentActivePanel();
     return false;
   }
 
-  menu.lastBetStepper = this;
   currentSelectedRoomIndex += step;
   if (currentSelectedRoomIndex >= 0 && currentSelectedRoomIndex < std::ssize(bets)) {
     menu.selectedRoomAmount = bets[currentSelectedRoomIndex];
@@ -49,12 +49,16 @@ bool BetStepper::Step(const std::vector<int>& bets, int step) {
   }
   decrement_.SetInteractable(currentSelectedRoomIndex > 0);
   increment_.SetInteractable(currentSelectedRoomIndex + 1 < std::ssize(bets));
-  entryText_.SetText(UIManager::PutCommaIntoString(menu.selectedRoomAmount) + wording_.unit);
-  for (const Node& text : {entryText_, prizeText_}) text.SetTint(menu.CoinsCoverTheBet() ? kAffordable : kTooDear);
+  roomSelectionEntryTextRef.SetText(UIManager::PutCommaIntoString(menu.selectedRoomAmount) + wording_.unit);
+  for (const Node& text : {roomSelectionEntryTextRef, roomSelectionWinnerTextRef}) {
+    text.SetTint(menu.CoinsCoverTheBet() ? kAffordable : kTooDear);
+  }
   return true;
 }
 
-void BetStepper::ShowPrize(int64_t prize) const { prizeText_.SetText(UIManager::PutCommaIntoString(prize)); }
+void BetStepper::ShowPrize(int64_t prize) const {
+  roomSelectionWinnerTextRef.SetText(UIManager::PutCommaIntoString(prize));
+}
 
 void BetStepper::Restart() {
   if (!panel_.IsActive()) return;

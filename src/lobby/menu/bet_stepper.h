@@ -20,8 +20,6 @@ class BetStepper {
     const char* outOfRangeLine;
   };
 
-  static constexpr const char* kNoRoomBets = "roomSelectionArray Is Not Seted = roomSelectionArray.Length = 0";
-
   BetStepper(const Node& panel, const Node& root, const Wording& wording);
 
   // The action gets -1 from the minus and +1 from the plus.
@@ -35,8 +33,8 @@ class BetStepper {
 
  private:
   Node panel_;
-  Node entryText_;
-  Node prizeText_;
+  Node roomSelectionEntryTextRef;
+  Node roomSelectionWinnerTextRef;
   Node decrement_;
   Node increment_;
   Wording wording_;

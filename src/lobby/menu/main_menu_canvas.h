@@ -71,8 +71,7 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
  private:
   void BindOnlineChoices();
   void OnlinePlayButton();
-  // False when there is no entry bet to offer.
-  bool SetPlayerSelectionPanelData();
+  void SetPlayerSelectionPanelData();
   void ChoosePlayerSize(int size);
   void ChooseColor(int colourIndex) const;
   void SelectRoom(int step);
@@ -85,9 +84,11 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   const ChoiceGroup onlineSizes_{onlineChoices_, {"Button_2Player", "Button_4Player"}};
   const ChoiceGroup onlineStyles_ = ChoiceGroup::OfTokenStyles(onlineChoices_.Find("Panel_SelectTokenType"));
   const ColourChoice colorSelectionPanelForOnline{onlineChoices_.Find("Panel_SelectColor")};
-  BetStepper onlineBets_{onlinePanel_,
-                         onlineChoices_.Find("Panel_SelectRoom"),
-                         {"", "MainMenuCanvas", "SelectRoom", BetStepper::kNoRoomBets, "326", "337"}};
+  BetStepper onlineBets_{
+      onlinePanel_,
+      onlineChoices_.Find("Panel_SelectRoom"),
+      {"", "MainMenuCanvas", "SelectRoom",
+       "roomSelectionArray Is Not Seted = roomSelectionArray.Length = 0 & STACK TRACE = ", "326", "337"}};
   Action playButtonThatAsked_;
 
   // ---- Private tables ----
@@ -101,7 +102,7 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   void BindCodeKeypad();
   void TeamUpPlayButton();
   void SetUpPlayWithFriendsPanel() const;
-  bool ChooseBetForPlayWithFriends(int step);
+  void ChooseBetForPlayWithFriends(int step);
   void CreateTableForPlayWithFriends() const;
   void InputKeyFromCustomKeyBoard(int key) const;
   void JoinCreatedTable() const;

@@ -38,7 +38,8 @@ void MainMenuCanvas::OnlinePlayButton() {
   UIManager& ui = *UIManager::instance;
   if (!ui.CheckIsUserConnectedToInternetAndServer(true)) return;
   if (AskForStoredRoom([this] { OnlinePlayButton(); })) return;
-  if (SetPlayerSelectionPanelData()) ui.OpenPanel(ui.playerSelectionPanel);
+  SetPlayerSelectionPanelData();
+  ui.OpenPanel(ui.playerSelectionPanel);
 }
 
 bool MainMenuCanvas::AskForStoredRoom(Action playButton) {
@@ -50,7 +51,7 @@ bool MainMenuCanvas::AskForStoredRoom(Action playButton) {
 
 Action MainMenuCanvas::TakePlayButtonThatAsked() { return std::exchange(playButtonThatAsked_, {}); }
 
-bool MainMenuCanvas::SetPlayerSelectionPanelData() {
+void MainMenuCanvas::SetPlayerSelectionPanelData() {
   const BoardManager& board = *BoardManager::instance;
   TeamUpModeManager::SetTeamUpModeInOnlineGamePlay(false);
   GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
@@ -59,7 +60,6 @@ bool MainMenuCanvas::SetPlayerSelectionPanelData() {
   ShowOnlineTokenType();
   onlineBets_.Rewind();
   ChoosePlayerSize(board.playerSize);
-  return !roomSelectionArray.empty();
 }
 
 void MainMenuCanvas::ChoosePlayerSize(int size) {

@@ -64,7 +64,8 @@ void MainMenuCanvas::TeamUpPlayButton() {
   UIManager& ui = *UIManager::instance;
   if (!ui.CheckIsUserConnectedToInternetAndServer(true)) return;
   if (AskForStoredRoom([this] { TeamUpPlayButton(); })) return;
-  if (TeamUpModeManager::instance->SetTeamUpSelectionPanelData()) ui.OpenPanel(ui.teamUpSelectionPanelParent);
+  TeamUpModeManager::instance->SetTeamUpSelectionPanelData();
+  ui.OpenPanel(ui.teamUpSelectionPanelParent);
 }
 
 void MainMenuCanvas::PlayWithFriendsButton() {
@@ -77,7 +78,8 @@ void MainMenuCanvas::PlayWithFriendsButton() {
   TeamUpModeManager::SetTeamUpModeInOnlineGamePlay(false);
   ChooseOnlineGamePlayMode(MultiPlayerManager::instance->onlineGamePlayMode);
   friendBets_.Rewind();
-  if (ChooseBetForPlayWithFriends(0)) ui.OpenPanel(ui.playWithFriendsPanel);
+  ChooseBetForPlayWithFriends(0);
+  ui.OpenPanel(ui.playWithFriendsPanel);
 }
 
 // Whoever has come to challenge a friend needs a table of their own.
@@ -86,7 +88,7 @@ void MainMenuCanvas::SetUpPlayWithFriendsPanel() const {
   for (const char* name : {"Text_HaveAPrivateTableCode", "Button_Join"}) friendsCard_.Find(name).SetActive(mayJoin);
 }
 
-bool MainMenuCanvas::ChooseBetForPlayWithFriends(int step) { return friendBets_.Step(friendRoomSelectionArray, step); }
+void MainMenuCanvas::ChooseBetForPlayWithFriends(int step) { friendBets_.Step(friendRoomSelectionArray, step); }
 
 void MainMenuCanvas::CreateTableForPlayWithFriends() const {
   if (!CheckConnectionAndCoins()) return;

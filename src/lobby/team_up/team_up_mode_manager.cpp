@@ -48,18 +48,18 @@ void TeamUpModeManager::BindSelectionPanel() {
   enterTeamCodeForJoinTeamRoomInputField.BindSubmit([this] { JoinCreatedTeamModeTable(); });
 }
 
-bool TeamUpModeManager::SetTeamUpSelectionPanelData() {
+void TeamUpModeManager::SetTeamUpSelectionPanelData() {
   BoardManager::instance->playerSize = kSeats;
   BoardManager::instance->boardSpriteIndex = 0;
   MainMenuCanvas::instance->ChooseOnlineGamePlayMode(MultiPlayerManager::instance->onlineGamePlayMode);
   GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
   enterTeamCodeForJoinTeamRoomInputField.SetText("");
   bets_.Rewind();
-  return ChooseBetForTeamUpModeGamePlay(0);
+  ChooseBetForTeamUpModeGamePlay(0);
 }
 
-bool TeamUpModeManager::ChooseBetForTeamUpModeGamePlay(int step) {
-  return bets_.Step(MainMenuCanvas::instance->roomSelectionArray, step);
+void TeamUpModeManager::ChooseBetForTeamUpModeGamePlay(int step) {
+  bets_.Step(MainMenuCanvas::instance->roomSelectionArray, step);
 }
 
 void TeamUpModeManager::QuickMatchInTeamUpModeGamePlay() {

@@ -17,8 +17,7 @@ class TeamUpModeManager : public Manager<TeamUpModeManager> {
   // Partners sit opposite each other, so their peer ids have the same parity.
   static std::string GetTeamNameUsingPeerId(int peerId) { return peerId % 2 == 0 ? "A" : "B"; }
 
-  // False when there is no entry bet to offer.
-  bool SetTeamUpSelectionPanelData();
+  void SetTeamUpSelectionPanelData();
 
   void SetDataOnTeamUpMatchingInvitePanel(const std::string& teamCode);
   void SetTeamJoinedDataOnTeamUpMatchingInvitePanel(const std::string& userId, int userDpIndex,
@@ -37,7 +36,7 @@ class TeamUpModeManager : public Manager<TeamUpModeManager> {
   void Start() override;
   void BindSelectionPanel();
   void BindInvitePanel() const;
-  bool ChooseBetForTeamUpModeGamePlay(int step);
+  void ChooseBetForTeamUpModeGamePlay(int step);
   static void QuickMatchInTeamUpModeGamePlay();
   static void CreateRoomInTeamUpModeGamePlay();
   static void JoinButtonInTeamUpSelectionPanel();
@@ -48,7 +47,8 @@ class TeamUpModeManager : public Manager<TeamUpModeManager> {
   const Node enterTeamCodeForJoinTeamRoomInputField = selectionCard_.Find("InputField_TeamCode");
   BetStepper bets_{selectionCard_.Parent(),
                    selectionCard_.Find("Panel_CenterContent/Panel_SelectRoom"),
-                   {"", "TeamUpModeManager", "ChooseBetForTeamUpModeGamePlay", BetStepper::kNoRoomBets, "129", "71"}};
+                   {"", "TeamUpModeManager", "ChooseBetForTeamUpModeGamePlay",
+                    "roomSelectionArray Is Not Seted = roomSelectionArray.Length = 0", "129", "71"}};
 
   const Node inviteCard_;
   const Node teamCodeTextRefInTeamUpMatchingInvitePanel = inviteCard_.Find("Text_TeamCode");

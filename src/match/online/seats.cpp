@@ -27,7 +27,7 @@ GamePlayManager::GamePlayManager()
       roomInfoButton(UpperButton("Button_RoomInfo")) {
   board.onDieTapped = [this](Seat&) { DiceTapped(); };
   board.onTokenTapped = [this](Token& token) { TappTokenByUser(token); };
-  User().myProfileParent.Find("Button_AutoMove").BindTap([this] {
+  AutoMoveButton().BindTap([this] {
     MultiPlayerManager::instance->RequestChangeStatusOfAutoMove();
     DoAutoMoveButtonClickProgressBarAnimation(true);
   });

@@ -11,6 +11,8 @@ PlayerManager& GamePlayManager::MovingSeat() {
 
 void GamePlayManager::CheckMovableToken() {
   StopMovableTokenAnimation();
+  // The moves of a seat that is out are skipped and spend no value, so an only choice would be played without end.
+  if (MovingSeat().IsOut()) return;
   const std::vector<Token*> movable = MovingSeat().FindMovableTokens(User().diceRow.Values());
   if (movable.empty()) return;
 

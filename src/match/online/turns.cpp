@@ -75,6 +75,15 @@ void GamePlayManager::LockUserOut() {
   DoTurnIndicatorAnimation(false);
 }
 
+void GamePlayManager::SetAutomaticPlay(bool automatic) {
+  myCurrentStatus = automatic ? PlayerStatus::AUTO_PLAYING : PlayerStatus::PLAYING;
+  if (automatic) {
+    StopMovableTokenAnimation();
+    User().die.SetTappable(false);
+  }
+  DoAutoMoveButtonIndicatorAnimation(automatic);
+}
+
 void GamePlayManager::StopTurnSigns() {
   for (const PlayerManager& seat : allPlayers) TimerManager::instance->StopRing(seat.playerId);
   WithdrawOffers();
@@ -90,13 +99,13 @@ void GamePlayManager::DoAutoMoveButtonIndicatorAnimation(bool flag) {
   if (flag) DoTurnIndicatorAnimation(false);
   // A row that holds values has the place; emptying it brings back whichever belongs there.
   if (!User().diceRow.IsEmpty()) return;
-  DoAutoMoveButtonClickProgressBarAnimation(false);
   User().ShowAutoMoveButton(flag);
   User().nameLabel.SetActive(!flag);
+  flag ? AutoMoveButton().SetInteractable(true) : DoAutoMoveButtonClickProgressBarAnimation(false);
 }
 
 void GamePlayManager::DoAutoMoveButtonClickProgressBarAnimation(bool flag) {
-  const Node button = User().myProfileParent.Find("Button_AutoMove");
+  const Node button = AutoMoveButton();
   const Node spinner = button.Find("Image_ProgressCircle");
   CancelTweens(spinner);
   spinner.SetActive(flag);

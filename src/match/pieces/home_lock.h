@@ -12,10 +12,8 @@ class HomeLock {
 
   void SetLocked(bool locked) {
     locked_ = locked;
-    spin_.CancelAll();
-    myPathBlockImage.SetRotation(0);
     myPathBlockImage.SetActive(locked);
-    if (locked) spin_.Tween(myPathBlockImage).Spin(180, kHalfTurnSeconds);
+    DoHomePathBlockImageRotateAnimation(locked);
   }
 
   // Opens a locked column with a burst.
@@ -27,6 +25,12 @@ class HomeLock {
 
  private:
   static constexpr float kHalfTurnSeconds = 1;
+
+  void DoHomePathBlockImageRotateAnimation(bool flag) {
+    spin_.CancelAll();
+    myPathBlockImage.SetRotation(0);
+    if (flag) spin_.Tween(myPathBlockImage).Spin(180, kHalfTurnSeconds);
+  }
 
   const Node myPathBlockImage;
   bool locked_ = false;

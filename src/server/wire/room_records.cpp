@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kPaidRanks = 3;
-constexpr int kFewestPlayers = 2;
 
 // The number under `key` if it lies from 0 to `highest`.
 std::optional<int> ReadUpTo(const Json& record, std::string_view key, int highest) {

@@ -18,16 +18,6 @@ constexpr const char* RESPONSE_AUTO_MOVE = "response_change_automove";
 constexpr const char* RESPONSE_STOP_USER_ACTION = "stop_user_action";
 constexpr const char* RESPONSE_BOOSTER_DICE = "response_booster_dice";
 
-void SetAutomaticPlay(bool automatic) {
-  GamePlayManager& match = *GamePlayManager::instance;
-  match.myCurrentStatus = automatic ? PlayerStatus::AUTO_PLAYING : PlayerStatus::PLAYING;
-  if (automatic) {
-    match.StopMovableTokenAnimation();
-    match.User().die.SetTappable(false);
-  }
-  match.DoAutoMoveButtonIndicatorAnimation(automatic);
-}
-
 }  // namespace
 
 void MultiPlayerManager::SubscribeMatchEvents() {
@@ -71,7 +61,7 @@ void MultiPlayerManager::CurrentTurn(const Json& payload) {
   if (!AcceptEvent(turn.eventId, turn.Fits(ROOM_SIZE), MissedEvent::Lost)) return;
 
   if (turn.autoPlay && turn.autoPlay->peerId == PEER_ID) {
-    SetAutomaticPlay(turn.autoPlay->isAutomatic);
+    match.SetAutomaticPlay(turn.autoPlay->isAutomatic);
     match.DoAutoMoveButtonClickProgressBarAnimation(false);
   }
   if (turn.resetsDiceRows) {
@@ -118,8 +108,9 @@ void MultiPlayerManager::ResponseStopUserAction() {
 void MultiPlayerManager::ResponseChangeStatusOfAutoMove(const Json& payload) {
   const AutoPlayStatus status(payload);
   if (!IsInRoom() || status.peerId != PEER_ID) return;
-  SetAutomaticPlay(status.isAutomatic);
-  if (!status.isAutomatic) GamePlayManager::instance->DoAutoMoveButtonClickProgressBarAnimation(false);
+  GamePlayManager& match = *GamePlayManager::instance;
+  match.SetAutomaticPlay(status.isAutomatic);
+  if (!status.isAutomatic) match.DoAutoMoveButtonClickProgressBarAnimation(false);
 }
 
 // A refusal changes nothing: the boosted roll has been made, and stands.

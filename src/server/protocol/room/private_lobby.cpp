@@ -9,12 +9,11 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "server/multi_player_manager.h"
+#include "server/wire/ranges.h"
 #include "server/wire/snapshots.h"
 #include "social/user_manager.h"
 
 namespace {
-
-constexpr size_t kFewestPlayers = 2;
 
 Node LobbyCard() { return UIManager::instance->createdTableRoomCodePanel.Find("Panel_TableCode"); }
 
@@ -85,7 +84,7 @@ void MultiPlayerManager::ShowLobbyOwner(int ownerSlot) const {
 }
 
 void MultiPlayerManager::CheckFriendRoomGameStartButtonHaveToEnableOrDisable() const {
-  GamePlayManager::instance->SetStartButtonUsable(SeatedPeerIds().size() >= kFewestPlayers);
+  GamePlayManager::instance->SetStartButtonUsable(std::ssize(SeatedPeerIds()) >= kFewestPlayers);
 }
 
 // The start closes the gaps between the slots, so a player may now have another seat.

@@ -78,10 +78,9 @@ void MultiPlayerManager::ResponseOfRemoveFromJoinedFriendRoom(const Json& answer
   CheckFriendRoomGameStartButtonHaveToEnableOrDisable();
 }
 
-// The other players may have left while the answer was on its way, so the enabling rule decides.
 void MultiPlayerManager::ResponseFriendRoomGamePlayStartButtonPerformed(const Json& answer) {
   Log::Into();
-  if (ShowIfRefused(answer)) CheckFriendRoomGameStartButtonHaveToEnableOrDisable();
+  if (ShowIfRefused(answer)) GamePlayManager::instance->SetStartButtonUsable(true);
 }
 
 void MultiPlayerManager::ResponseFriendRoomGamePlayStarted(const Json& data) {

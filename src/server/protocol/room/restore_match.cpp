@@ -12,12 +12,6 @@
 
 namespace {
 
-void RestoreAutomaticPlay(bool automatic) {
-  GamePlayManager& match = *GamePlayManager::instance;
-  match.myCurrentStatus = automatic ? PlayerStatus::AUTO_PLAYING : PlayerStatus::PLAYING;
-  if (automatic) match.DoAutoMoveButtonIndicatorAnimation(true);
-}
-
 void RestoreDiceRow(PlayerManager& seat, const std::vector<int>& values) {
   if (values.empty()) return;
   for (const int value : values) seat.GenerateDiceImageForShowInRowPanel(value);
@@ -30,10 +24,7 @@ void RestoreDiceRow(PlayerManager& seat, const std::vector<int>& values) {
 void OfferNextAction(PlayerManager& seat, bool hasToRoll) {
   GamePlayManager& match = *GamePlayManager::instance;
   if (hasToRoll) seat.die.SetAlpha(Die::kFull);
-  if (!seat.IsUser()) return;
-  if (!hasToRoll) return match.CheckMovableToken();
-  seat.die.SetTappable(true);
-  match.DoTurnIndicatorAnimation(true);
+  if (seat.IsUser()) hasToRoll ? match.OfferDie() : match.CheckMovableToken();
 }
 
 void RestoreTurn(int peerId, const MatchSnapshot& snapshot) {
@@ -72,7 +63,7 @@ void MultiPlayerManager::SetPreviousRoomGamePlayingData(const MatchSnapshot& sna
   RestoreSeats(snapshot);
 
   if (!isPlayerWinTheGameAndWatchingGamePlay) {
-    RestoreAutomaticPlay(snapshot.isUserInAutoPlay);
+    match.SetAutomaticPlay(snapshot.isUserInAutoPlay);
     RestoreBoosts(snapshot.boostsLeft);
   }
   if (snapshot.peerOnTurn) {
