@@ -140,6 +140,7 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   Preferences::instance->SetString(PREFS_USERID, USER_ID);
   ChargeOfflineBoosts();
   ShowUserInLobby(user);
+  Log::Info("Signed in");
 
   if (user.isCheckPreviousRoom) LookForInterruptedRoom();
   isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;

@@ -99,6 +99,7 @@ void SceneWindow::Show() {
   connect(this, &QWindow::windowStateChanged,
           [](Qt::WindowState state) { FrameLoop::instance->SetPaused(state == Qt::WindowMinimized); });
   connect(this, &QWindow::activeChanged, [this] { FrameLoop::instance->SetFocused(isActive()); });
+  connect(this, &QQuickWindow::frameSwapped, this, [] { Log::Info("First frame drawn"); }, Qt::SingleShotConnection);
   show();
 }
 
