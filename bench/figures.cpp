@@ -40,4 +40,6 @@ double ResidentMegabytes() {
   return residentPages * getpagesize() / 1e6;
 }
 
-std::string Rounded(double number) { return (std::ostringstream() << std::fixed << std::setprecision(1) << number).str(); }
+std::string Rounded(double number) {
+  return (std::ostringstream() << std::fixed << std::setprecision(1) << number).str();
+}

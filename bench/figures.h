@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log.h"
+
 void MeasureStart();
 void MeasureLobby();
 void MeasureOfflineMatch();
@@ -12,6 +14,8 @@ void MeasureOnlineMatch();
 void MeasureHeadless();
 void MeasureGrowth();
 
+// For the game's log, which would break up the table.
+inline void PrintNothing(LogLevel, const std::string&) {}
 void PrintHeading();
 void PrintFigure(std::string_view what, double measured, double bound, std::string_view unit,
                  const std::string& remark = "");

@@ -17,9 +17,9 @@ constexpr double kSettlingSeconds = 0.7;
 constexpr int kSnapshots = 5;
 
 constexpr const char* kPanelButtons[] = {
-    "Button_Setting",     "Button_PlayOnline", "Button_TeamUp",     "Button_PlayWithFriends",
-    "Button_Computer",    "Button_Local",      "Button_DailyBonus", "Button_LuckyDice",
-    "Button_DailyVideos", "Button_Store",      "Button_Invite",     "Button_Refer",
+    "Button_Setting", "Button_PlayOnline", "Button_TeamUp",      "Button_PlayWithFriends", "Button_Computer",
+    "Button_Local",   "Button_DailyBonus", "Button_LuckyDice",   "Button_DailyVideos",     "Button_Store",
+    "Button_Invite",  "Button_Refer",      "Button_Leaderboard", "Button_ShareAndEarn",    "Image_ProfileBack",
 };
 
 // The longest of some frames, and what they were for.
@@ -65,7 +65,6 @@ Routine OpenEveryPanel(FrameMeter& meter) {
     co_await player::Tap(button);
     co_await Seconds(kSettlingSeconds);
     longest.Consider(meter.Measured(), player::TopPanel());
-    if (getenv("V")) printf("%s %.1f %.1f med %.1f\n", button, Percentile(meter.Measured().byClock, 1), Percentile(meter.Measured().byProcessor, 1), Percentile(meter.Measured().byProcessor, 0.5));
     co_await CloseAllPanels();
   }
   longest.Print("longest frame when a panel opens");

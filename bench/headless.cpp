@@ -7,10 +7,13 @@
 #include "app/build_settings.h"
 #include "app/game.h"
 #include "figures.h"
+#include "lobby/leagues/ranking_list.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/profile/avatars.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/text.h"
 #include "player.h"
-#include "social/user_manager.h"
+#include "server/wire/leaderboard.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -19,6 +22,7 @@ constexpr double kDisplayStep = 1.0 / 60;
 // The step of the tests that play whole matches.
 constexpr double kLongStep = 0.25;
 constexpr int kTimedMatches = 5;
+constexpr int kTimedLists = 10;
 constexpr int kRows = 100;
 constexpr int kMatchesOfGrowth = 200;
 
@@ -27,7 +31,11 @@ class HeadlessGame {
  public:
   explicit HeadlessGame(double frameSeconds)
       : frameSeconds_(frameSeconds),
-        platform_({.dataFolder = data_.Path(), .seed = 1, .headless = true, .frameSeconds = frameSeconds}) {
+        platform_({.dataFolder = data_.Path(),
+                   .logSink = PrintNothing,
+                   .seed = 1,
+                   .headless = true,
+                   .frameSeconds = frameSeconds}) {
     platform_.RunFor(0);
     Run(player::ReachLobby());
   }
@@ -50,12 +58,43 @@ class HeadlessGame {
   Tasks tasks_;
 };
 
-void WholeMatch(benchmark::State& state, double frameSeconds) {
-  HeadlessGame game(frameSeconds);
+void WholeMatch(benchmark::State& state) {
+  HeadlessGame game(kDisplayStep);
   double played = 0;
   for (auto _ : state) played += game.Run(player::PlayWholeMatchAgainstComputers());
   state.counters["bound"] = 1000;
   state.SetLabel(Concat(Rounded(played / 60 / kTimedMatches), " minutes of play"));
+}
+
+QWindow& ShowWindow() {
+  QWindow& window = *QGuiApplication::topLevelWindows().front();
+  window.show();
+  return window;
+}
+
+void LongList(benchmark::State& state) {
+  std::vector<RankedPlayer> players;
+  for (int row = 0; row < kRows; ++row) {
+    players.push_back({ToText(row), Concat("Player number ", row), "12", ToText(987'654 - row), 1 + row % kLastAvatar});
+  }
+  HeadlessGame game(kDisplayStep);
+  QWindow& window = ShowWindow();
+  const Node panel = UIManager::instance->leaderBoardPanel;
+  UIManager::instance->OpenPanel(panel);
+  panel.Find("Panel_LeaderBoard/Panel_ToggleScrollViews/Button_GlobalLeaderBoard").SetOn(true);
+  const RankingList list(panel.Find("Panel_LeaderBoard/leaderBoardGlobalListScrollView"));
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    list.Clear();
+    game.Step();
+    state.ResumeTiming();
+    list.Draw(players);
+    QEvent drawNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &drawNow);
+  }
+  state.counters["bound"] = 50;
+  state.SetLabel("laid out and drawn");
 }
 
 // Prints the mean time of a benchmark as a row of the table.
@@ -74,12 +113,9 @@ class FigureReporter : public benchmark::BenchmarkReporter {
 
 void MeasureHeadless() {
   const Toolkit toolkit(build_settings::kProgramName, /*headless=*/true);
-  for (auto* each : {
-           benchmark::RegisterBenchmark("whole headless match, in steps of 1/4 s", WholeMatch, kLongStep)->Iterations(kTimedMatches),
-           benchmark::RegisterBenchmark("whole headless match, in steps of 1/60 s", WholeMatch, kDisplayStep)->Iterations(kTimedMatches),
-       }) {
-    each->Unit(benchmark::kMillisecond);
-  }
+  benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("list of 100 rows", LongList)->Iterations(kTimedLists);
+  benchmark::RegisterBenchmark("whole headless match", WholeMatch)->Iterations(kTimedMatches);
   FigureReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 }
@@ -87,13 +123,10 @@ void MeasureHeadless() {
 void MeasureGrowth() {
   const Toolkit toolkit(build_settings::kProgramName, /*headless=*/true);
   HeadlessGame game(kLongStep);
-  QGuiApplication::topLevelWindows().front()->show();  // so that what drawing keeps is counted too
+  ShowWindow();  // so that what drawing keeps is counted too
   game.Run(player::PlayWholeMatchAgainstComputers());
   const double before = ResidentMegabytes();
-  for (int match = 0; match < kMatchesOfGrowth; ++match) {
-    game.Run(player::PlayWholeMatchAgainstComputers());
-    if (getenv("V")) fprintf(stderr, "%.1f ", ResidentMegabytes());
-  }
+  for (int match = 0; match < kMatchesOfGrowth; ++match) game.Run(player::PlayWholeMatchAgainstComputers());
   const double after = ResidentMegabytes();
   PrintFigure(Concat("growth of memory over ", kMatchesOfGrowth, " matches"), 100 * (after / before - 1), 2, "%",
               Concat("from ", Rounded(before), " MB to ", Rounded(after), " MB"));

@@ -15,7 +15,7 @@ struct Group {
 };
 
 constexpr Group kGroups[] = {
-    {"start", MeasureStart},         {"lobby", MeasureLobby},       {"offline", MeasureOfflineMatch},
+    {"start", MeasureStart},        {"lobby", MeasureLobby},       {"offline", MeasureOfflineMatch},
     {"online", MeasureOnlineMatch}, {"headless", MeasureHeadless}, {"growth", MeasureGrowth},
 };
 

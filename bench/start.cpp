@@ -45,7 +45,9 @@ void MeasureStart() {
   std::filesystem::remove_all(data.PathOf("cache"));
 
   const QStringList options = {"--services", server.Url().c_str(), "--data", data.Path().c_str(), "--log", "info"};
-  const auto startGame = [&] { return TimeLines(TestProgramFolder() / "../varnelo", options, {kFirstFrame, kLobbyReady}); };
+  const auto startGame = [&] {
+    return TimeLines(TestProgramFolder() / "../varnelo", options, {kFirstFrame, kLobbyReady});
+  };
   const std::vector<double> uncached = startGame();
   std::vector<double> empty;
   std::vector<double> splash;

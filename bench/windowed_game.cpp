@@ -1,11 +1,12 @@
 #include "windowed_game.h"
 
+#include "figures.h"
 #include "platform/services/device.h"
 #include "player.h"
 
 WindowedGame::WindowedGame(const DevServer& devServer, const std::string& dataFolder)
     : server_(devServer),
-      platform_({.services = server_.Url(), .dataFolder = dataFolder, .logLevel = LogLevel::Error, .seed = 1}) {}
+      platform_({.services = server_.Url(), .dataFolder = dataFolder, .logSink = PrintNothing, .seed = 1}) {}
 
 void WindowedGame::Run(const Script& script) {
   tasks_.Start(Follow(script));

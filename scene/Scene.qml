@@ -25,7 +25,6 @@ import "social/chat"
 import "social/friends"
 
 Item {
-    readonly property string title: "Varnelo"
     readonly property var sortingLayers: [
         "TSL_1", "TSL_2", "TSL_3", "TSL_4", "TSL_5", "TSL_6", "TSL_7", "TSL_8", "TSL_9", "HighestLayer"
     ]

@@ -2,14 +2,20 @@
 import QtQuick
 import "../theme"
 
-Rectangle {
+Item {
+    id: screen
+
+    property color skyTop: Theme.skyTop
+
     anchors.fill: parent
     visible: false
-    gradient: Gradient {
-        GradientStop { position: 0; color: Theme.skyTop }
-        GradientStop { position: 1; color: Theme.skyBottom }
-    }
 
     MouseArea { anchors.fill: parent }
-    Picture { anchors.fill: parent; picture: "pattern"; sourceSize: Qt.size(120, 120); fillMode: Image.Tile }
+    // Gradient and pattern are one picture, which the software renderer has only to copy.
+    Picture {
+        anchors.fill: parent
+        fillMode: Image.Stretch
+        smooth: false
+        picture: ["backdrop", screen.skyTop, Theme.skyBottom, "pattern", 4].join(":")
+    }
 }

@@ -11,6 +11,8 @@ Image {
     property real size: 32
     // Above 1 for a picture that grows or turns, so that it stays sharp.
     property real sharpness: 1
+    // While it is being made, even an item of a hidden panel may count as visible.
+    property bool isMade: false
     property bool wasShown: false
 
     width: size
@@ -20,6 +22,9 @@ Image {
     source: wasShown && picture && width > 0 && height > 0
             ? "image://picture/" + String(tint).slice(-6) + "/" + encodeURIComponent(picture) : ""
 
-    onVisibleChanged: wasShown = wasShown || visible
-    Component.onCompleted: wasShown = visible
+    onVisibleChanged: if (isMade && visible) wasShown = true
+    Component.onCompleted: {
+        isMade = true
+        wasShown = visible
+    }
 }

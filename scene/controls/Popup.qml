@@ -23,6 +23,7 @@ Panel {
         anchors { centerIn: parent; verticalCenterOffset: 12 }
         width: 424
         height: column.y + column.height + 24
+        smooth: false  // it is never scaled, and so it is copied rather than filtered
         transform: Translate {
             NumberAnimation on y {
                 id: rise

@@ -9,10 +9,7 @@ Panel {
     FullScreen {
         objectName: "Panel_LuckyDice"
         visible: true
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.darker(Theme.purple, 1.35) }
-            GradientStop { position: 1; color: Theme.skyBottom }
-        }
+        skyTop: Qt.darker(Theme.purple, 1.35)
 
         IconButton { objectName: "Button_Close"; x: 16; y: 17; picture: "icon_back" }
 

@@ -35,10 +35,18 @@ World {
                 GradientStop { position: 1; color: Theme.frameBottom }
             }
         }
+        // Never seen: being opaque, it spares the software renderer the sky, the shadow and the frame under every move.
+        Rectangle { anchors.centerIn: parent; width: 432; height: 432; color: Theme.frameTop }
         Layer {
             objectName: "LudoBoard"
 
-            Picture { objectName: "Image_Board"; anchors.centerIn: parent; size: 448; picture: "board_red" }
+            Picture {
+                objectName: "Image_Board"
+                anchors.centerIn: parent
+                size: 448
+                smooth: Math.abs(world.scale * board.scale - 1) > 0.001
+                picture: "board_red"
+            }
         }
         Repeater { id: cards; model: 4; delegate: world.card }
         Repeater { model: cards.count; SeatObject { card: cards.itemAt(index) } }

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <chrono>
 #include <stdexcept>
@@ -66,6 +67,8 @@ Toolkit::Toolkit(const char* appName, bool headless) {
   if (headless || !QDir("/dev/dri").exists()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   application_ = std::make_unique<Application>(appName);
   QGuiApplication::setApplicationName(appName);
+  // Qt shares out even small fills among these threads, and waking them all takes longer than the painting.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 Toolkit::~Toolkit() = default;
@@ -97,14 +100,15 @@ void DesktopPlatform::Run() {
   QTimer frames;
   frames.setTimerType(Qt::PreciseTimer);
   QObject::connect(&frames, &QTimer::timeout, [&] {
-    const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
+    const double seconds = std::min(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9, kLongestFrame);
     sinceLastFrame.restart();
-    parts_->loop.Step(std::min(seconds, kLongestFrame));
+    parts_->loop.Step(seconds);
+    parts_->window.AdvanceClips(seconds);
     parts_->clock.Set(QDateTime::currentMSecsSinceEpoch());
     if (HasQuit()) QGuiApplication::quit();
   });
   frames.start(kFrameMilliseconds);
-  parts_->window.Show();
+  parts_->window.ReportPauseAndFocus();
   QGuiApplication::exec();
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrl>
+#include <QtMath>
 
 #include "platform/desktop/resources.h"
 
@@ -63,6 +64,19 @@ QImage DrawDisc(const QBrush& brush, QSize size, const QImage& face = {}) {
   return canvas.Finish();
 }
 
+// Repeats the middle column of a picture until it is so wide.
+QImage Widened(const QImage& narrow, int width) {
+  const int left = narrow.width() / 2;
+  const int right = narrow.width() - left;
+  QImage wide(width, narrow.height(), narrow.format());
+  for (int y = 0; y < wide.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(narrow.constScanLine(y));
+    QRgb* to = std::copy_n(from, left, reinterpret_cast<QRgb*>(wide.scanLine(y)));
+    std::copy_n(from + left, right, std::fill_n(to, width - narrow.width(), from[left]));
+  }
+  return wide;
+}
+
 // The pieces are those that `Plate.qml` joins; lengths are fractions of the width.
 QImage DrawPlate(const QStringList& pieces, QSize size) {
   const double radius = pieces.value(1).toDouble() * size.width();
@@ -70,12 +84,32 @@ QImage DrawPlate(const QStringList& pieces, QSize size) {
   QLinearGradient gradient(0, 0, 0, size.height());
   gradient.setStops({{0, QColor(pieces.value(3))}, {1, QColor(pieces.value(4))}});
 
-  Canvas canvas(size);
+  // Between the corners all columns are alike, and copying one is far quicker than painting them.
+  const QSize corners(std::min(size.width(), 2 * qCeil(radius + rim) + 3), size.height());
+  Canvas canvas(corners);
   canvas->setBrush(gradient);
   if (rim > 0) canvas->setPen(QPen(QColor(pieces.value(5)), rim));
   const double inset = rim / 2;
-  canvas->drawRoundedRect(QRectF({}, size).adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
-  return canvas.Finish();
+  canvas->drawRoundedRect(QRectF({}, corners).adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+  return Widened(canvas.Finish(), size.width());
+}
+
+// The pieces are those that `FullScreen.qml` joins: two colours, the art to tile, and how many tiles go across.
+QImage DrawBackdrop(const QStringList& pieces, QSize size) {
+  QLinearGradient gradient(0, 0, 0, size.height());
+  gradient.setStops({{0, QColor(pieces.value(1))}, {1, QColor(pieces.value(2))}});
+  const int side = qCeil(size.width() / pieces.value(4).toDouble());
+  Canvas canvas({side, size.height()});
+  canvas->fillRect(0, 0, side, size.height(), gradient);
+  canvas->fillRect(0, 0, side, size.height(), DrawArt(pieces.value(3), {side, side}));
+  const QImage column = canvas.Finish();
+
+  // Without an alpha channel the renderer knows that nothing behind it needs drawing.
+  QImage backdrop(size, QImage::Format_RGB32);
+  QPainter painter(&backdrop);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  for (int x = 0; x < size.width(); x += side) painter.drawImage(x, 0, column);
+  return backdrop;
 }
 
 QImage Tinted(const QImage& picture, const QColor& tint) {
@@ -108,6 +142,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
 QImage PictureProvider::Draw(const QString& name, QSize size) const {
   const QStringList pieces = name.split(':');
   if (pieces[0] == "plate") return DrawPlate(pieces, size);
+  if (pieces[0] == "backdrop") return DrawBackdrop(pieces, size);
   if (pieces[0] == "emoji") return DrawEmoji(pieces.value(1), size);
   if (pieces[0] == "avatar") {
     return DrawDisc(QColor(pieces.value(2)), size, DrawEmoji(pieces.value(1), size * kEmojiShareOfAvatar));

@@ -4,10 +4,12 @@
 #include <private/qquickwindow_p.h>
 
 #include <QAnimationDriver>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlComponent>
 #include <QScreen>
+#include <QTimer>
 #include <stdexcept>
 
 #include "platform/desktop/engine/node_state.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr double kShareOfDesktopHeight = 0.92;
 constexpr double kScaleStep = 0.125;
 constexpr QSize kIconSize(256, 256);
+// A window that opens minimised, or on another desktop, draws nothing.
+constexpr std::chrono::milliseconds kLongestWaitForFirstFrame(500);
 
 // The scene is always laid out one canvas wide; the toolkit's scale factor makes that fill the screen, and stay sharp.
 // It has to be set before the window is made, so this stands in for the window's parent, of which it has none.
@@ -30,6 +34,8 @@ QWindow* ScaleScreen(const DesktopOptions& options) {
                                                     : std::max(fitting, kScaleStep));
   return nullptr;
 }
+
+bool IsDrawnInSoftware() { return QQuickWindow::sceneGraphBackend() == "software"; }
 
 }  // namespace
 
@@ -58,7 +64,8 @@ class SceneWindow::ClipClock : public QAnimationDriver {
 
 SceneWindow::SceneWindow(const DesktopOptions& options)
     : QQuickWindow(ScaleScreen(options)), Instance(this), pictures_(new PictureProvider) {
-  if (options.headless) clipClock_ = std::make_unique<ClipClock>();
+  // The software renderer has no display to keep step with. On a clock of their own, clips would have it draw twice.
+  if (IsDrawnInSoftware()) clipClock_ = std::make_unique<ClipClock>();
   engine_.addImageProvider("picture", pictures_);
   bin_.setVisible(false);
 
@@ -68,7 +75,10 @@ SceneWindow::SceneWindow(const DesktopOptions& options)
   resize(canvas);
   contentItem()->setSize(canvas);
   setColor(Qt::black);
-  LoadScene();
+  // Making the scene takes most of the start, so a window shows a picture of the splash first.
+  const std::unique_ptr<QQuickItem> launchScreen = options.headless ? nullptr : ShowLaunchScreen();
+  root_ = Load("scene/Scene.qml");
+  sortingLayers_ = root_->property("sortingLayers").toStringList();
   SetViewport(0, 1);
 
   // No window system will hand a headless window the keyboard.
@@ -84,23 +94,33 @@ SceneWindow::~SceneWindow() {
   QQuickWindowPrivate::get(this)->context->endSync();
 }
 
-void SceneWindow::LoadScene() {
-  QQmlComponent scene(&engine_, QUrl::fromLocalFile(ResourcePath("scene/Scene.qml")));
+std::unique_ptr<QQuickItem> SceneWindow::Load(const QString& file) {
+  QQmlComponent scene(&engine_, QUrl::fromLocalFile(ResourcePath(file)));
   const QVariantMap placed = {{"parent", QVariant::fromValue(contentItem())}, {"width", width()}, {"height", height()}};
-  if (scene.isReady()) root_.reset(qobject_cast<QQuickItem*>(scene.createWithInitialProperties(placed)));
-  if (!root_) throw std::runtime_error("cannot load the scene: " + scene.errorString().trimmed().toStdString());
-  sortingLayers_ = root_->property("sortingLayers").toStringList();
+  auto* item = scene.isReady() ? qobject_cast<QQuickItem*>(scene.createWithInitialProperties(placed)) : nullptr;
+  if (!item) throw std::runtime_error("cannot load the scene: " + scene.errorString().trimmed().toStdString());
+  return std::unique_ptr<QQuickItem>(item);
 }
 
-void SceneWindow::Show() {
+std::unique_ptr<QQuickItem> SceneWindow::ShowLaunchScreen() {
+  std::unique_ptr<QQuickItem> screen = Load("scene/Launch.qml");
   QSize drawn;
-  setTitle(root_->property("title").toString());
+  setTitle(screen->property("title").toString());
   setIcon(QPixmap::fromImage(pictures_->requestImage("ffffff/icon", &drawn, kIconSize)));
+
+  QEventLoop untilDrawn;
+  connect(this, &QQuickWindow::frameSwapped, &untilDrawn, &QEventLoop::quit, Qt::QueuedConnection);
+  QTimer::singleShot(kLongestWaitForFirstFrame, &untilDrawn, &QEventLoop::quit);
+  show();
+  untilDrawn.exec(QEventLoop::ExcludeUserInputEvents);
+  Log::Info("First frame drawn");
+  return screen;
+}
+
+void SceneWindow::ReportPauseAndFocus() {
   connect(this, &QWindow::windowStateChanged,
           [](Qt::WindowState state) { FrameLoop::instance->SetPaused(state == Qt::WindowMinimized); });
   connect(this, &QWindow::activeChanged, [this] { FrameLoop::instance->SetFocused(isActive()); });
-  connect(this, &QQuickWindow::frameSwapped, this, [] { Log::Info("First frame drawn"); }, Qt::SingleShotConnection);
-  show();
 }
 
 void SceneWindow::SetViewport(float bottom, float height) {
@@ -111,9 +131,12 @@ void SceneWindow::SetViewport(float bottom, float height) {
 
 void SceneWindow::SettleLayout() { QQuickWindowPrivate::get(this)->polishItems(); }
 
-void SceneWindow::AdvanceClips(double seconds) { clipClock_->Advance(seconds); }
+void SceneWindow::AdvanceClips(double seconds) {
+  if (clipClock_) clipClock_->Advance(seconds);
+}
 
 void SceneWindow::PressBackKey() {
+  if (!root_) return;
   const std::vector<Node> sheets = Node::Root().Find("Sheets").Children();
   const auto top = std::find_if(sheets.rbegin(), sheets.rend(), std::mem_fn(&Node::IsActive));
   if (top == sheets.rend()) return FrameLoop::instance->PressBackKey();

@@ -13,6 +13,7 @@ class PictureProvider;
 
 class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
  public:
+  // Unless it is headless, the window shows from here on.
   explicit SceneWindow(const DesktopOptions& options);
   ~SceneWindow() override;
 
@@ -22,14 +23,14 @@ class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
   PictureProvider& Pictures() const { return *pictures_; }
   const QStringList& SortingLayers() const { return sortingLayers_; }
 
-  void Show();
+  void ReportPauseAndFocus();
   void Close() { closed_ = true; }
   bool IsClosed() const { return closed_; }
 
   void SetViewport(float bottom, float height);
   // Lets rows and columns place their children now rather than just before the next drawing.
   void SettleLayout();
-  // Headless only: with a display, clips run by its own clock.
+  // Does nothing where a graphics card draws: there clips run by the display's clock.
   void AdvanceClips(double seconds);
 
   // A sheet of the platform takes the key before the game does.
@@ -41,7 +42,8 @@ class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
  private:
   class ClipClock;
 
-  void LoadScene();
+  std::unique_ptr<QQuickItem> Load(const QString& file);
+  std::unique_ptr<QQuickItem> ShowLaunchScreen();
 
   std::unique_ptr<ClipClock> clipClock_;
   QQmlEngine engine_;
