@@ -2,6 +2,8 @@
 #include <ctime>
 
 #include "figures.h"
+#include "lobby/panels/ui_manager.h"
+#include "lobby/splash_screen_manager.h"
 #include "platform/desktop/engine/remote_control.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/text.h"
@@ -70,11 +72,16 @@ Routine OpenEveryPanel(FrameMeter& meter) {
   longest.Print("longest frame when a panel opens");
 }
 
+bool ShowsLoginPanel() {
+  return UIManager::instance->loginPanel.IsActive() && !SplashScreenManager::instance->splashScreenPanel.IsActive();
+}
+
 Routine VisitLobby(WindowedGame& game) {
+  co_await player::WaitUntil(ShowsLoginPanel, "the login panel");
+  co_await MeasureProcessor("processor on a still screen", 1);
+  co_await player::ReachLobby();
   co_await MeasureProcessor("processor in the animated lobby", 5);
   co_await OpenEveryPanel(game.Meter());
-  co_await player::Tap("Button_Setting");
-  co_await MeasureProcessor("processor on a still screen", 1);
 }
 
 Routine MeasureMatch(FrameMeter& meter, const char* kind) {
@@ -83,11 +90,12 @@ Routine MeasureMatch(FrameMeter& meter, const char* kind) {
   const FrameMeter::Frames& frames = meter.Measured();
   PrintFigure(Concat("frame of an ", kind, " match, 99th percentile"), Percentile(frames.byClock, 0.99), 4, "ms",
               Concat(Rounded(Percentile(frames.byProcessor, 0.99)), " ms of processor; median ",
-                     Rounded(Percentile(frames.byProcessor, 0.5)), " ms"));
+                     Rounded(Percentile(frames.byClock, 0.5)), " ms"));
   PrintFigure(Concat("memory in an ", kind, " match"), ResidentMegabytes(), 130, "MB");
 }
 
 Routine PlayOffline(WindowedGame& game) {
+  co_await player::ReachLobby();
   co_await player::StartMatchAgainstComputers();
   co_await MeasureMatch(game.Meter(), "offline");
 }
@@ -106,6 +114,7 @@ Routine ApplySnapshots(WindowedGame& game) {
 }
 
 Routine PlayOnline(WindowedGame& game) {
+  co_await player::ReachLobby();
   co_await player::JoinOnlineMatch();
   co_await MeasureMatch(game.Meter(), "online");
   co_await ApplySnapshots(game);

@@ -4,6 +4,7 @@
 
 #include "figures.h"
 #include "platform/text.h"
+#include "player.h"
 #include "windowed_game.h"
 
 namespace {
@@ -35,26 +36,23 @@ std::vector<double> TimeLines(const std::filesystem::path& program, const QStrin
   return times;
 }
 
+Routine SignIn(WindowedGame&) { return player::ReachLobby(); }
+
 }  // namespace
 
 void MeasureStart() {
   const DevServer server;
   const TemporaryFolder data;
-  setenv("XDG_CACHE_HOME", data.PathOf("cache").c_str(), 1);
-  WindowedGame(server, data.Path()).Run({});  // leaves a signed-in guest in the folder
-  std::filesystem::remove_all(data.PathOf("cache"));
+  WindowedGame(server, data.Path()).Run(SignIn);
 
   const QStringList options = {"--services", server.Url().c_str(), "--data", data.Path().c_str(), "--log", "info"};
-  const auto startGame = [&] {
-    return TimeLines(TestProgramFolder() / "../varnelo", options, {kFirstFrame, kLobbyReady});
-  };
-  const std::vector<double> uncached = startGame();
   std::vector<double> empty;
   std::vector<double> splash;
   std::vector<double> lobby;
   for (int start = 0; start < kStarts; ++start) {
     empty.push_back(TimeLines(TestProgramFolder() / "empty_window", {}, {kFirstFrame}).front());
-    const std::vector<double> times = startGame();
+    const std::vector<double> times =
+        TimeLines(TestProgramFolder() / "../varnelo", options, {kFirstFrame, kLobbyReady});
     splash.push_back(times.front());
     lobby.push_back(times.back());
   }
@@ -63,6 +61,5 @@ void MeasureStart() {
   const double emptyMedian = Percentile(empty, 0.5);
   PrintFigure("start to the splash, against an empty window", splashMedian / emptyMedian, 2.5, "x",
               Concat(Rounded(splashMedian), " ms against ", Rounded(emptyMedian), " ms"));
-  PrintFigure("start to a ready lobby", Percentile(lobby, 0.5), 1000, "ms",
-              Concat(Rounded(uncached.back()), " ms at the very first start"));
+  PrintFigure("start to a ready lobby", Percentile(lobby, 0.5), 1000, "ms");
 }

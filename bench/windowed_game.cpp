@@ -2,7 +2,6 @@
 
 #include "figures.h"
 #include "platform/services/device.h"
-#include "player.h"
 
 WindowedGame::WindowedGame(const DevServer& devServer, const std::string& dataFolder)
     : server_(devServer),
@@ -20,8 +19,7 @@ void WindowedGame::Receive(const std::string& event, const Json& payload) const 
 
 Routine WindowedGame::Follow(Script script) {
   co_await NextFrame();
-  co_await player::ReachLobby();
-  if (script) co_await script(*this);
+  co_await script(*this);
   Device::instance->Quit();
 }
 

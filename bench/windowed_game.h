@@ -1,4 +1,4 @@
-// The game as a user has it: in a window, in real time, signed in to the development server.
+// The game as a user has it: in a window, in real time, with the development server.
 #pragma once
 
 #include "app/build_settings.h"
@@ -13,7 +13,7 @@ class WindowedGame {
 
   WindowedGame(const DevServer& devServer, const std::string& dataFolder);
 
-  // Reaches the lobby, and runs until the script has ended.
+  // Runs until the script has ended.
   void Run(const Script& script);
   // Has the server send an event to this game.
   void Receive(const std::string& event, const Json& payload) const;

@@ -62,6 +62,9 @@ struct Toolkit::Application {
 Toolkit::Toolkit(const char* appName, bool headless) {
   qInstallMessageHandler(LogToolkitMessage);
   qputenv("QT_NO_GLIB", "1");
+  // At every start Qt 6.4 writes each file with an inline component to this cache again, and waits for the disk. That
+  // takes longer than compiling the whole scene.
+  qputenv("QML_DISABLE_DISK_CACHE", "1");
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Emulated OpenGL is some fifty times slower than the software renderer.
   if (headless || !QDir("/dev/dri").exists()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
