@@ -1,3 +1,4 @@
+#include "lobby/team_up/team_up_mode_manager.h"
 #include "platform/services/push_messaging.h"
 #include "social/social_test.h"
 #include "support/room_test.h"
@@ -165,6 +166,37 @@ TEST_F(Challenges, OneMadeAnywhereGoesOutOnceTheUserHasATable) {
     EXPECT_EQ(server.Count("request_challenge_friend"), 1);
     MultiPlayerManager::instance->ResetMultiPlayerData();
   }
+}
+
+TEST_F(Challenges, OneMadeOverTheResultsLeadsHomeAndWaitsForATable) {
+  const Json ranking = Json::Array({Result(0, 175), Result(1, 0)});
+  const Json results = {{"status", true}, {"game_result_list", ranking}, {"data", {{"userdata", ranking}}}};
+  for (const char* event : {"game_result", "resTeamGameOver"}) {
+    SCOPED_TRACE(event);
+    SignIn();
+    StartMatch(2);
+    server.Push(event, results);
+    LetBuddyComeOnline();
+    Tap("Button_Challenge");
+    Settle();
+    ASSERT_THAT(OpenPanels(), IsEmpty());
+
+    Tap("Button_PlayWithFriends");
+    Tap("Panel_PlayWithFriends/Button_Play");
+    EnterOwnTable(Players(1));
+    EXPECT_EQ(server.Last("request_challenge_friend")["receiver_userid"].Text(), "Bo");
+    MultiPlayerManager::instance->ResetMultiPlayerData();
+  }
+}
+
+TEST_F(Challenges, OneFromAPopUpWhileWaitingForAPartnerInvitesIntoTheTeam) {
+  SignIn();
+  TeamUpModeManager::instance->SetDataOnTeamUpMatchingInvitePanel("8080");
+  LetBuddyComeOnline();
+  Tap("Button_Challenge");
+  EXPECT_THAT(OpenPanels(), ElementsAre("teamUpMatchingInvitePanelParent"));
+  EXPECT_EQ(server.Last("request_challenge_friend")["room_code"].Text(), "8080");
+  EXPECT_EQ(server.Last("request_challenge_friend")["req_type"].Text(), "TEAMRANDOM");
 }
 
 TEST_F(Challenges, AtTheUsersTableOneGoesOutAtOnceButNotToWhoeverSitsThere) {

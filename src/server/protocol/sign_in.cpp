@@ -17,6 +17,7 @@
 #include "server/plugin_wrapper.h"
 #include "server/wire/user_data.h"
 #include "social/chat/global_chat_manager.h"
+#include "social/user_manager.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ void MultiPlayerManager::ShowUserInLobby(const UserData& user) {
   ShowDailyVideos(user.rewardAdsEndTime);
   ShareAndEarnCashManager::instance->EnableOrDisableShareAndEarnCashButtonOnMainMenu(myData.isWhatsAppShareUsed);
   EditProfileManager::instance->OfferAccountPicture();
+  UserManager::instance->CountOnlineFriends();
   GreetNewGuest();
 }
 

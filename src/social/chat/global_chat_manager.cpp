@@ -64,7 +64,9 @@ void GlobalChatManager::FetchConversationAndDrawUIOf(const std::string& opponent
 }
 
 void GlobalChatManager::UpdateOrCreateConversationOf(const std::string& opponentid, const ChatMessage& message) {
-  userConversations[opponentid].push_back(message);
+  UserConversation& conversation = userConversations[opponentid];
+  if (conversation.empty()) Log::Debug("Opponent Id Is Not Present");
+  conversation.push_back(message);
   if (opponentid == currentOperatingChatOpponent) AddMessageInUIList(message);
 }
 

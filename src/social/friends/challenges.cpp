@@ -59,15 +59,25 @@ void UserManager::SendGamePlayRequestToTheFriend(const std::string& friendId) {
 
 void UserManager::ChallengeFromMainMenu(const std::string& friendId) {
   Log::Debug("Send Game Request From The Main Menu");
-  UIManager::instance->CloseCurrentActivePanel();
+  UIManager& ui = *UIManager::instance;
   if (TeamUpModeManager::IsWaitingForPartner()) {
+    ui.ClosePanelIfOpen(invitePanel_);
     return MultiPlayerManager::instance->SendRequestForGamePlayToTheFacebookFriend(friendId);
   }
+  ui.CloseCurrentActivePanel();
   KeepChallengePending(friendId);
   MainMenuCanvas::instance->PlayWithFriendsButton();
 }
 
 void UserManager::ChallengeFromOnlineScreen(const std::string& friendId) {
+  UIManager& ui = *UIManager::instance;
+  // With the results the room has gone, so there is nothing to ask before leaving.
+  if (ui.gameOverPanelParent.IsActive() || ui.gameOverTeamUpModePanelParent.IsActive()) {
+    KeepChallengePending(friendId);
+    ui.CloseAllActivePanels();
+    return ui.BackToTheMainMenu();
+  }
+
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   if (!server.isOnlineGamePlayOnGoing) {
     if (server.isPlayWithCreatedRoomFriend) return server.SendRequestForGamePlayToTheFacebookFriend(friendId);
@@ -75,12 +85,7 @@ void UserManager::ChallengeFromOnlineScreen(const std::string& friendId) {
       return Log::Error("INTO ELSE IN THE SENDGAMEPLAYREQUESTTOTHEFRIEND FROM THE GAME PLAY ACTIVE");
     }
   }
-
-  UIManager& ui = *UIManager::instance;
-  if (!ui.gameOverPanelParent.IsActive()) return ChallengeAfterLeaving(friendId);
-  KeepChallengePending(friendId);
-  ui.CloseCurrentActivePanel();
-  ui.BackToTheMainMenu();
+  ChallengeAfterLeaving(friendId);
 }
 
 void UserManager::ChallengeAfterLeaving(const std::string& friendId) {

@@ -64,6 +64,7 @@ void UserManager::RefreshChallengeButtons() const {
 void UserManager::DoToggleListInInviteFriendsPanel(int toggleIndex) {
   Log::Debug("Into DoToggleListInInviteFriendsPanel = ", toggleIndex);
   const bool social = toggleIndex == kSocialFriendsTab;
+  Log::Debug(social ? "FB Friend List" : "Game Buddy List");
   invitePanel_.Find(kSocialFriendsButton).SetOn(social);
   invitePanel_.Find(kGameBuddiesButton).SetOn(!social);
   fbFriendListScrollView.SetActive(social);
@@ -119,6 +120,7 @@ void UserManager::RemoveGameBuddyFromTheGameBuddyListAndPanel(const std::string&
 void UserManager::UpdateFBFriendData(const Friend& fbFriend, bool isAllowNotification) {
   Log::Debug("Updating friends data...");
   if (!Replace(myFbFriends, fbFriend)) AppendNewFBFriendInUI(fbFriend);
+  Log::Debug("friend data updated");
   const int online = CountOnline(myFbFriends);
   fbFriendRows_.Update(fbFriend, online);
   GlobalChatManager::instance->UpdateFriendDataInFriendListPanelForGlobalChatInGamePlay(fbFriend, online);
@@ -129,6 +131,7 @@ void UserManager::UpdateFBFriendData(const Friend& fbFriend, bool isAllowNotific
 void UserManager::UpdateGameBuddyFriendData(const Friend& gameBuddyFriend, bool isAllowNotification) {
   Log::Into();
   if (Replace(myGameBuddyFriendsList, gameBuddyFriend)) {
+    Log::Debug("GameBuddy Friend Data Updated");
     gameBuddyRows_.Update(gameBuddyFriend, CountOnline(myGameBuddyFriendsList));
     if (isAllowNotification) CreateFriendsStatusChangedNotificationAndPushIntoQueue(gameBuddyFriend);
   }
@@ -162,6 +165,7 @@ void UserManager::ForgetFriends() {
   SetFBFriends({});
   SetGameBuddyFriends({});
   FirebaseManager::instance->userNotificationDataList.clear();
+  ForgetPendingChallenge();
   ClearAllRequestsFromFriendRequestPanel();
   GlobalChatManager::instance->ClearUIOfChatMessagesToTheGlobalChatNotificationPanelList();
 }

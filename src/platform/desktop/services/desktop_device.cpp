@@ -1,4 +1,6 @@
 // The device: this computer, with the window as its screen.
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -13,10 +15,20 @@
 
 namespace {
 
+// A player who waits for a turn touches nothing. The desktop drops the request when the process ends.
+void KeepScreenAwake() {
+  constexpr const char* kService = "org.freedesktop.ScreenSaver";
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/ScreenSaver", kService, "Inhibit");
+  call.setArguments({QCoreApplication::applicationName(), "A game is being played"});
+  QDBusConnection::sessionBus().send(call);
+}
+
 class DesktopDevice : public Device {
  public:
   explicit DesktopDevice(const DesktopOptions& options)
-      : platform_(options.platform), screenSize_(options.screenSize), headless_(options.headless) {}
+      : platform_(options.platform), screenSize_(options.screenSize), headless_(options.headless) {
+    if (!headless_) KeepScreenAwake();
+  }
 
   PlatformKind Platform() const override { return platform_; }
   std::string Name() const override { return QSysInfo::machineHostName().toStdString(); }
