@@ -1,7 +1,7 @@
 // Google sign-in on a desktop: a sheet of local test accounts. As on a phone, every step completes on a worker thread.
-#include <QThreadPool>
 #include <algorithm>
 #include <array>
+#include <thread>
 
 #include "platform/desktop/services/desktop_services.h"
 #include "platform/engine/frame_loop.h"
@@ -32,8 +32,10 @@ class DesktopAuthentication : public Authentication {
     sheet_.Find("Button_Dismiss").BindTap([this] { Finish(std::nullopt); });
   }
 
-  // A worker may still call this object.
-  ~DesktopAuthentication() override { workers_.waitForDone(); }
+  // A worker may still call this object, and so start another.
+  ~DesktopAuthentication() override {
+    while (TakeWorker().joinable()) continue;
+  }
 
   void SignInWithGoogle(const GoogleSignInConfiguration&, Completion<std::string> done) override {
     chosen_ = std::move(done);
@@ -43,7 +45,7 @@ class DesktopAuthentication : public Authentication {
   }
 
   void SignInWithCredential(const std::string& idToken, Completion<User> done) override {
-    workers_.start([idToken, done = std::move(done)] {
+    StartWorker([idToken, done = std::move(done)] {
       const auto* account = std::ranges::find(kAccounts, idToken, &TestAccount::IdToken);
       if (account == kAccounts.end()) return done(std::nullopt, "the token is no test account's");
       const std::string email(account->email);
@@ -55,6 +57,20 @@ class DesktopAuthentication : public Authentication {
   void SignOut() override { Preferences::instance->DeleteKey(kSignedInKey); }
 
  private:
+  void StartWorker(Action work) {
+    const std::scoped_lock lock(workersMutex_);
+    workers_.emplace_back(std::move(work));
+  }
+
+  // Dropping the result waits for that worker to end.
+  std::jthread TakeWorker() {
+    const std::scoped_lock lock(workersMutex_);
+    if (workers_.empty()) return {};
+    std::jthread worker = std::move(workers_.back());
+    workers_.pop_back();
+    return worker;
+  }
+
   void AddRow(const TestAccount& account) {
     const Node row = list_.Find("Template_Account").Clone(Concat("Button_Account_", account.email));
     row.SetString("name", account.name);
@@ -65,7 +81,7 @@ class DesktopAuthentication : public Authentication {
 
   void Finish(std::optional<std::string> idToken) {
     sheet_.SetActive(false);
-    workers_.start([done = std::exchange(chosen_, {}), idToken = std::move(idToken)] {
+    StartWorker([done = std::exchange(chosen_, {}), idToken = std::move(idToken)] {
       done(idToken, idToken ? "" : "cancelled");
     });
   }
@@ -73,7 +89,8 @@ class DesktopAuthentication : public Authentication {
   const Node sheet_ = Node::Root().Find("Sheets/Sheet_Accounts");
   const Node list_ = sheet_.Find("List_Accounts");
   Completion<std::string> chosen_;
-  QThreadPool workers_;
+  std::mutex workersMutex_;
+  std::vector<std::jthread> workers_;  // not the toolkit's, whose locks the thread sanitizer cannot see
 };
 
 }  // namespace
