@@ -79,12 +79,12 @@ class VoiceChat : public GameTest {
 TEST_F(VoiceChat, ANewPlayerJoinsAfterASecondMutedAndHearsNobody) {
   LaunchAndAnswer("Button_Allow");
   Node::Root().Find("gamePlayParent").SetActive(true);
-  Voice().JoinGameForVoiceChat(std::string(255, 'a') + "éé");
+  Voice().JoinGameForVoiceChat(Concat(std::string(255, 'a'), "éé"));
   Wait(0.9);
   EXPECT_FALSE(TheCall());
   Wait(1);
   ASSERT_TRUE(TheCall());
-  EXPECT_EQ(TheCall()->name, std::string(255, 'a') + "é");
+  EXPECT_EQ(TheCall()->name, Concat(std::string(255, 'a'), "é"));
   EXPECT_TRUE(TheCall()->audio && TheCall()->muted);
   EXPECT_FALSE(CanTap("Button_Mute") || CanTap("Button_Volume"));
   Wait(0.2);
