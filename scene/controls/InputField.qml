@@ -29,7 +29,8 @@ TextInput {
     Label {
         id: hint
         anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-        visible: field.text === ""
+        // The cursor of a centred field would cut through it.
+        visible: field.text === "" && !(field.activeFocus && horizontalAlignment === Text.AlignHCenter)
         color: Theme.unusable
         horizontalAlignment: field.horizontalAlignment
     }

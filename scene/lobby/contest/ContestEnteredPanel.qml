@@ -11,7 +11,7 @@ Dialogue {
     RewardStage { height: 170; picture: "emoji:🍀" }
     Paragraph { objectName: "Text_Message"; maximumLineCount: 8 }
     ButtonRow {
-        Button { objectName: "Button_ContestWinners"; width: parent.cell; color: Theme.orange; text: "Winners" }
+        Button { objectName: "Button_ContestWinners"; width: parent.cell; color: Theme.blue; text: "Winners" }
         Button { objectName: "Button_Close"; width: parent.cell; text: "Ok" }
     }
 }
