@@ -19,12 +19,12 @@ TextInput {
     verticalAlignment: TextInput.AlignVCenter
     onVisibleChanged: if (!visible) focus = false
 
-    Rectangle {
+    Plate {
         z: -1
         anchors.fill: parent
         radius: Theme.radius - 2
-        color: "white"
-        border { width: 2; color: field.activeFocus ? Theme.gold : Theme.mutedText }
+        rim: 2
+        rimColor: field.activeFocus ? Theme.gold : Theme.mutedText
     }
     Label {
         id: hint

@@ -1,4 +1,5 @@
-// A rounded rectangle with a gradient. It is a picture because the software renderer leaves such a Rectangle ragged.
+// A rounded rectangle with a gradient or a rim. It is a picture because the software renderer leaves such a Rectangle
+// ragged, and at a fractional scale shows its seams.
 import QtQuick
 
 Image {

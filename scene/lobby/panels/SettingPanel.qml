@@ -33,7 +33,12 @@ Popup {
             AccountButton { objectName: "Button_Delete_Ac"; text: "Delete Account"; color: Theme.red }
         }
     }
-    Caption { objectName: "Text_DisplayPlayerId"; horizontalAlignment: Text.AlignHCenter }
+    Caption {
+        objectName: "Text_DisplayPlayerId"
+        // Without an account the line has no number.
+        visible: !text.endsWith(": ")
+        horizontalAlignment: Text.AlignHCenter
+    }
 
     component PageLink: Tappable {
         id: link

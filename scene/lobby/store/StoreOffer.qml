@@ -14,13 +14,11 @@ Button {
     width: 124
     height: 166
 
-    Rectangle {
+    Plate {
         anchors { fill: parent; margins: 4; bottomMargin: 40 }
         radius: offer.radius - 3
-        gradient: Gradient {
-            GradientStop { position: 0; color: Theme.skyTop }
-            GradientStop { position: 1; color: Theme.skyBottom }
-        }
+        topColor: Theme.skyTop
+        bottomColor: Theme.skyBottom
 
         Item {
             width: parent.width

@@ -30,11 +30,13 @@ Button {
             text: "Boost"
         }
         Label { objectName: "Text_PowerUpDiceName"; x: 33; width: 58; height: parent.height; size: Theme.body + 1 }
-        Well {
+        Plate {
             x: 97
             y: 10
             width: 59
             height: 27
+            radius: height / 2
+            topColor: Theme.well
             visible: remaining.text !== ""
 
             Label {

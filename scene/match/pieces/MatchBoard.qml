@@ -24,16 +24,15 @@ World {
             radius: 16
             color: Theme.thinScrim
         }
-        Rectangle {
+        Plate {
             anchors.centerIn: parent
             width: 466
             height: 466
             radius: 14
-            border { width: 2; color: Theme.gold }
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.frameTop }
-                GradientStop { position: 1; color: Theme.frameBottom }
-            }
+            rim: 2
+            rimColor: Theme.gold
+            topColor: Theme.frameTop
+            bottomColor: Theme.frameBottom
         }
         // Never seen: being opaque, it spares the software renderer the sky, the shadow and the frame under every move.
         Rectangle { anchors.centerIn: parent; width: 432; height: 432; color: Theme.frameTop }

@@ -33,15 +33,16 @@ Item {
     visible: false
 
     // The yard of the seat on turn breathes.
-    Rectangle {
+    Plate {
         x: card.yardCentre.x - width / 2
         y: card.yardCentre.y - height / 2
         width: 170
         height: 170
         radius: 15
         visible: card.onTurn
-        color: "transparent"
-        border { width: 5; color: "white" }
+        topColor: "transparent"
+        rim: 5
+        rimColor: "white"
 
         SequentialAnimation on opacity {
             running: card.onTurn && card.visible
@@ -68,26 +69,25 @@ Item {
         picture: "emoji:🚪"
     }
 
-    Rectangle {
+    Plate {
         objectName: "Image_DiceHandlerBackImage"
         x: card.across(34, width)
         y: 2
         width: 114
         height: 66
         radius: Theme.radius
-        border { width: card.onTurn ? 3 : 2; color: card.onTurn ? Theme.gold : card.tint }
-        gradient: Gradient {
-            GradientStop { position: 0; color: card.onTurn ? Qt.lighter(card.tint, 1.15) : Qt.darker(card.tint, 1.35) }
-            GradientStop { position: 1; color: card.onTurn ? Qt.darker(card.tint, 1.25) : Qt.darker(card.tint, 1.9) }
-        }
+        rim: card.onTurn ? 3 : 2
+        rimColor: card.onTurn ? Theme.gold : card.tint
+        topColor: card.onTurn ? Qt.lighter(card.tint, 1.15) : Qt.darker(card.tint, 1.35)
+        bottomColor: Qt.darker(card.tint, card.onTurn ? 1.25 : 1.9)
 
-        Well {
+        Plate {
             x: card.rightHand ? 9 : 47
             y: 5
             width: 58
             height: 56
             radius: 13
-            color: card.onTurn ? Qt.alpha("white", 0.72) : Theme.shadow
+            topColor: card.onTurn ? Qt.alpha("white", 0.72) : Theme.shadow
         }
     }
     Tappable {
@@ -117,11 +117,9 @@ Item {
         Row {
             id: labels
 
-            // It makes way for the dice, so that they stay clear of the name across the board.
-            SeatName { objectName: "Text_PlayerName"; room: 224 - dice.width }
+            SeatName { objectName: "Text_PlayerName" }
         }
         Row {
-            id: dice
             objectName: "Panel_DiceRow"
             spacing: 2
 

@@ -6,9 +6,7 @@ import "../../theme"
 Label {
     id: name
 
-    property real room: 220
-
-    width: Math.min(whole.advanceWidth + 2, room)
+    width: Math.min(whole.advanceWidth + 2, 220)
     height: 28
     size: Theme.body - 1
 
