@@ -38,6 +38,7 @@ Json Obey(DesktopPlatform& platform, const std::string& line) {
   if (command == "wait") return DoneIf(Wait(platform, argument), "wait needs a number of seconds");
   if (command == "tap") return DoneIf(!argument.empty() && remote_control::Tap(argument), "cannot tap " + argument);
   if (command == "type") return DoneIf(remote_control::Type(argument), "no input field has the keyboard");
+  if (command == "enter") return DoneIf(remote_control::Type("\n"), "no input field has the keyboard");
   if (command == "shot") return DoneIf(remote_control::SaveScreenshot(argument), "cannot write " + argument);
   if (command == "picture") {
     const Node image = Node::Root().Find(argument);

@@ -1,6 +1,7 @@
 #include "support/drive_process.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr double kSecondsBetweenLooks = 0.25;
+constexpr std::array kWaysToTheLobby = {"Button_Home", "Button_Close"};
 
 }  // namespace
 
@@ -70,21 +72,26 @@ void DriveProcess::SignInAsGuest() {
   ReachLobby();
 }
 
-void DriveProcess::SignInAsSeeded(const Json& account) {
+void DriveProcess::RestartAsSeeded(const Json& account) {
   Kill();
   folder.Write("preferences.json", Json({{MultiPlayerManager::PREFS_LOGINWITH, FACEBOOK_LOGIN}}).Dump());
   folder.Write("secrets.json", Json({{"auth_FacebookToken", account["auth_token"]}}).Dump());
   Restart();
+}
+
+void DriveProcess::SignInAsSeeded(const Json& account) {
+  RestartAsSeeded(account);
   const std::string later = "panelLoginChange/Panel_PanelImage/Button_Later";
   Expect("the sign-in", [&later](const View& view) { return view.CanTap(later); });
   Tap(later);
   ReachLobby();
 }
 
-// A new account is greeted with panels, such as the profile editor.
+// A new account is greeted with panels, such as the profile editor, and a match ends with its results.
 void DriveProcess::ReachLobby() {
   Expect("the lobby", [this](const View& view) {
-    if (view.CanTap("Button_Close")) Tap("Button_Close");
+    const auto* way = std::ranges::find_if(kWaysToTheLobby, [&view](const char* path) { return view.CanTap(path); });
+    if (way != kWaysToTheLobby.end()) Tap(*way);
     return view.CanTap("Button_PlayOnline");
   });
 }

@@ -42,7 +42,8 @@ class DriveProcess {
   [[nodiscard]] bool WaitUntil(const std::function<bool(const View&)>& condition,
                                const std::vector<DriveProcess*>& others = {}, double realSeconds = 30);
 
-  // Both end in the lobby with no panel open, or throw.
+  // These end in the lobby with no panel open, or throw.
+  void ReachLobby();
   void SignInAsGuest();
   // For an account of the server's "/inspect/seed". Restarts the game.
   void SignInAsSeeded(const Json& account);
@@ -50,6 +51,7 @@ class DriveProcess {
   void Kill() { process_.reset(); }
   // With the same data. A game that still runs is killed first.
   void Restart() { process_.emplace(command_, folder.PathOf(kLogFile)); }
+  void RestartAsSeeded(const Json& account);
 
   std::string Log() const { return folder.Read(kLogFile); }
 
@@ -59,7 +61,6 @@ class DriveProcess {
   static constexpr const char* kLogFile = "log.txt";
 
   void Expect(const std::string& what, const std::function<bool(const View&)>& condition);
-  void ReachLobby();
 
   std::vector<std::string> command_;
   std::optional<ChildProcess> process_;

@@ -135,6 +135,12 @@ void FakeServer::ReportConnectivity(bool connected) {
   for (const Connectivity::Listener& watcher : watchers_) watcher(connected);
 }
 
+std::set<std::string> FakeServer::ListenedTo() const {
+  std::set<std::string> events;
+  for (const auto& [event, handler] : handlers_) events.insert(event);
+  return events;
+}
+
 std::vector<std::string> FakeServer::Events() const {
   std::vector<std::string> events;
   std::ranges::transform(requests, std::back_inserter(events), &Request::event);

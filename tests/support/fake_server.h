@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class FakeServer {
   // Changes what the device says of its network, and reports it. The link is left as it is.
   void ReportConnectivity(bool connected);
 
+  std::set<std::string> ListenedTo() const;
   std::vector<std::string> Events() const;
   int Count(const std::string& event) const;
   // The body of the latest request of that name; null when there was none.

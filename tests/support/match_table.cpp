@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include "match/rules.h"
 #include "platform/text.h"
@@ -17,9 +18,21 @@ constexpr std::chrono::seconds kPatience(40);
 constexpr double kStepSeconds = 0.5;
 // A game that offers a tap runs on only so long, or its own turn timer would take the offer back.
 constexpr int kStepsWhileOffering = 10;
+constexpr int kStepsBeforeATimeOut = 16;
 constexpr int kLongestMatchTaps = 3000;
 
-bool IsOver(const Json& room) { return room["state"].Text() == "finished"; }
+Json WithEndlessPatience(const Json& settings) {
+  return With({{"bot_fill_seconds", -1}, {"turn_seconds", 100'000}}, settings);
+}
+
+void ChooseTerms(DriveProcess& game, const char* entry, bool quick) {
+  game.Tap(entry);
+  game.Tap(quick ? "Toggle_Quick" : "Toggle_Classic");
+}
+
+bool IsSameMoment(const Json& room, const Json& other) {
+  return room["id"] == other["id"] && room["event_id"] == other["event_id"];
+}
 
 bool ShowsResults(const View& view) { return view.TopPanel().starts_with("gameOver"); }
 
@@ -37,7 +50,7 @@ std::string OfferedTap(const View& view, const std::string& phase) {
 }  // namespace
 
 MatchTable::MatchTable(int playerCount, const Json& settings)
-    : server(With({{"bot_fill_seconds", -1}, {"turn_seconds", 100'000}}, settings), kSpeed) {
+    : server(WithEndlessPatience(settings), kSpeed) {
   for (int player = 0; player < playerCount; ++player) players.emplace_back(server, /*seed=*/player + 1);
   for (DriveProcess& player : players) {
     player.SignInAsGuest();
@@ -47,14 +60,56 @@ MatchTable::MatchTable(int playerCount, const Json& settings)
   }
 }
 
+void MatchTable::OverrideSettings(const Json& settings) const { server.OverrideSettings(WithEndlessPatience(settings)); }
+
 void MatchTable::JoinRandomRoom(int roomSize, bool quick) {
-  for (DriveProcess& player : players) {
-    player.Tap("Button_PlayOnline");
-    player.Tap(Concat("Button_", roomSize, "Player"));
-    player.Tap(quick ? "Toggle_Quick" : "Toggle_Classic");
-    player.Tap("Button_Play");
-    if (!player.WaitUntil([](const View& view) { return view.Screen() == "online"; })) GiveUp("a room");
+  for (const int player : Present()) {
+    ChooseTerms(players[player], "Button_PlayOnline", quick);
+    players[player].Tap(Concat("Button_", roomSize, "Player"));
+    players[player].Tap("Button_Play");
+    AwaitRoom(player);
   }
+}
+
+void MatchTable::JoinTeamQuickMatch(int player, bool quick) {
+  ChooseTerms(players[player], "Button_TeamUp", quick);
+  players[player].Tap("Button_Play");
+  AwaitRoom(player);
+}
+
+std::string MatchTable::CreateTable(bool teamUp, bool quick) {
+  DriveProcess& game = players[0];
+  ChooseTerms(game, "Button_PlayWithFriends", quick);
+  if (teamUp) game.Tap("Toggle_TeamUpMode");
+  game.Tap("Button_Play");
+  WatchUntil(0, [](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); });
+  return game.Look().Text("Text_RoomCode");
+}
+
+std::string MatchTable::CreateTeam(bool quick) {
+  ChooseTerms(players[0], "Button_TeamUp", quick);
+  players[0].Tap("Button_CreateTeam");
+  WatchUntil(0, [](const View& view) { return view.CanTap("Button_InviteFriend"); });
+  const std::string label = players[0].Look().Text("Text_TeamCode");
+  return label.substr(label.rfind(' ') + 1);
+}
+
+void MatchTable::JoinByCode(int player, const char* entry, const std::string& code) {
+  DriveProcess& game = players[player];
+  game.Tap(entry);
+  game.Tap("Button_Join");
+  for (const char digit : code) game.Tap(Concat("Panel_Keypad/Button_", digit));
+  game.Tap("Button_JoinRoom");
+  AwaitRoom(player);
+}
+
+void MatchTable::StartPrivateMatch(int owner) {
+  WatchUntil(owner, [](const View& view) { return view.CanTap("Button_StartGame"); });
+  players[owner].Tap("Button_StartGame");
+}
+
+void MatchTable::AwaitRoom(int player) {
+  WatchUntil(player, [](const View& view) { return view.Screen() == "online"; });
 }
 
 Json MatchTable::Room() const {
@@ -102,6 +157,28 @@ void MatchTable::PlayWhileOnTurn(int player) {
 
 void MatchTable::PlayToTheResults() { PlayUntil(IsOver); }
 
+void MatchTable::PlayBlind(int events) {
+  Json room = Room();
+  const int lastEvent = room["event_id"].Int() + events;
+  int idleSteps = 0;
+  for (const auto deadline = RealClock::now() + kPatience; room["event_id"].Int() < lastEvent && !IsOver(room);) {
+    if (RealClock::now() > deadline) GiveUp("the next event");
+    std::vector<DriveProcess*> games;
+    for (const int player : Present()) {
+      DriveProcess& game = *games.emplace_back(&players[player]);
+      const View view = game.Look();
+      for (const std::string& tap : {OfferedTap(view, "roll"), OfferedTap(view, "move")}) {
+        if (!tap.empty()) game.Command("tap " + tap);
+      }
+    }
+    DriveProcess::WaitTogether(games, kStepSeconds);
+
+    const Json before = std::exchange(room, Room());
+    idleSteps = IsSameMoment(room, before) ? idleSteps + 1 : 0;
+    if (idleSteps >= kStepsBeforeATimeOut) server.Post("/inspect/rooms/" + room["id"].Text() + "/time-out");
+  }
+}
+
 void MatchTable::WatchUntil(int player, const std::function<bool(const View&)>& condition) {
   std::vector<DriveProcess*> others;
   for (const int other : Present()) others.push_back(&players[other]);
@@ -114,7 +191,7 @@ MatchTable::Rest MatchTable::ComeToRest(const Condition& isCutShort) {
     Rest rest{.room = Room()};
     if (isCutShort && isCutShort(rest.room)) return rest;
     const std::string phase = rest.room["phase"].Text();
-    const bool awaitsTap = (phase == "roll" || phase == "move") && rest.room["event_id"].Int() != tappedAtEvent_;
+    const bool awaitsTap = (phase == "roll" || phase == "move") && !IsSameMoment(rest.room, tappedAt_);
     std::vector<DriveProcess*> busy;
     std::vector<DriveProcess*> idle;
     bool inStep = true;
@@ -146,7 +223,7 @@ void MatchTable::Act(const Rest& rest) {
   DriveProcess& actor = players[rest.actor];
   actor.Tap(rest.tap);
   if (rest.tap.ends_with("_Sprite") && ChoosesValue(actor.Look())) actor.Tap(OfferedTap(actor.Look(), "move"));
-  tappedAtEvent_ = rest.room["event_id"].Int();
+  tappedAt_ = rest.room;
   actor.Wait(kStepSeconds);
 }
 

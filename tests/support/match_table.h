@@ -24,11 +24,22 @@ class MatchTable {
   // Signs that many guests in. `settings` overrides the server's; without it no seat is filled and no turn times out.
   explicit MatchTable(int playerCount, const Json& settings = Json::Object());
 
+  // Replaces those `settings` for the rooms to come.
+  void OverrideSettings(const Json& settings) const;
+
   // Each player in turn asks for a random room, and so gets the peer id of that place.
   void JoinRandomRoom(int roomSize, bool quick = false);
+  void JoinTeamQuickMatch(int player, bool quick = false);
+  // Both are done by the first player, and give the code as that player reads it.
+  std::string CreateTable(bool teamUp, bool quick = false);
+  std::string CreateTeam(bool quick = false);
+  // `entry` is the button of the main menu.
+  void JoinByCode(int player, const char* entry, const std::string& code);
+  void StartPrivateMatch(int owner);
 
   // The newest room, and a player's entry in it.
   Json Room() const;
+  static bool IsOver(const Json& room) { return room["state"].Text() == "finished"; }
   Json SeatOf(int player, const Json& room) const;
   const std::string& UserId(int player) const { return userIds_.at(player); }
   // The keys are those of "/inspect/faults".
@@ -41,6 +52,9 @@ class MatchTable {
   void PlayWhileOnTurn(int player);
   // Ends when every game shows its results over the server's last board.
   void PlayToTheResults();
+  // Plays so many numbered events without comparing: every game taps what it offers, whatever the server waits for.
+  // A turn that nobody takes is timed out.
+  void PlayBlind(int events);
   // Lets every game run, untapped, until one shows something.
   void WatchUntil(int player, const std::function<bool(const View&)>& condition);
 
@@ -60,12 +74,13 @@ class MatchTable {
   // Also ends, without a tap, as soon as `isCutShort` holds.
   Rest ComeToRest(const Condition& isCutShort = {});
   void Act(const Rest& rest);
+  void AwaitRoom(int player);
   std::vector<int> Present() const;
   Json BoardSeenBy(int player, const Json& room) const;
   [[noreturn]] void GiveUp(const std::string& what);
 
   std::vector<std::string> userIds_;
   std::set<int> away_;
-  // The server's event number when the last roll or move was tapped.
-  int tappedAtEvent_ = -1;
+  // The room as it was when the last roll or move was tapped.
+  Json tappedAt_;
 };

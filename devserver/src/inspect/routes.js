@@ -74,6 +74,8 @@ export function serveInspection(app) {
     room.fill();
   });
 
+  router.on('POST /inspect/rooms/:id/time-out', ({ id }) => found(rooms.get(id)).match?.timeOut());
+
   router.on('GET /inspect/voice', () => ({ url: signalling.url, conferences: signalling.headCounts() }));
 
   router.on('GET /inspect/users', () => users.all().filter((user) => !user.isHouse).map(describeUser));

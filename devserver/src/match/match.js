@@ -111,6 +111,13 @@ export class Match {
     else this.#handBack(seat);
   }
 
+  /** Ends the time of a player who is awaited, as if it had run out. */
+  timeOut() {
+    const seat = this.#seats[this.turn];
+    const isAwaited = this.phase === Phase.ROLL || this.phase === Phase.MOVE;
+    if (isAwaited && seat.status === Status.PLAYING && !seat.user.isHouse) this.#takeOver(seat);
+  }
+
   /** A player who leaves takes the tokens along; in a team match, the team has lost. */
   leave(seat) {
     if (isInPlay(seat)) {

@@ -1,23 +1,17 @@
 // Whole matches in every mode, played by random taps, with the back key, removals and leaving thrown in.
-// VARNELO_MATCHES says how many, and VARNELO_SEED the seed of the first. A match repeats from its seed alone.
+// A match repeats from its seed alone.
 #include <cmath>
-#include <cstdlib>
 
 #include "lobby/panels/stack_manager.h"
 #include "platform/desktop/engine/remote_control.h"
+#include "soak/soak.h"
 #include "support/offline_table.h"
 
 namespace {
 
-constexpr int kDefaultMatches = 24;
 constexpr int kLongestMatchInFrames = 200'000;
 
-int64_t Setting(const char* name, int64_t otherwise) {
-  const char* text = std::getenv(name);
-  return ParseInteger(text ? text : "").value_or(otherwise);
-}
-
-class RandomMatches : public OfflineTable<GameTest> {
+class OfflineMatches : public OfflineTable<GameTest> {
  protected:
   void PlayMatch(int64_t seed) {
     // The same generator rolls the dice and picks the taps.
@@ -164,13 +158,13 @@ class RandomMatches : public OfflineTable<GameTest> {
   int framesToSettle_ = 0;
 };
 
-TEST_F(RandomMatches, EndAndLeaveNothingBehind) {
+TEST_F(OfflineMatches, EndAndLeaveNothingBehind) {
   options.frameSeconds = 0.25;
   options.logLevel = LogLevel::Warning;
   Launch();
-  const int64_t first = Setting("VARNELO_SEED", 1);
-  for (int64_t seed = first; seed < first + Setting("VARNELO_MATCHES", kDefaultMatches) && !HasFailure(); ++seed) {
-    SCOPED_TRACE(Concat("VARNELO_SEED=", seed));
+  const Soak& soak = *Soak::instance;
+  for (int64_t seed = soak.seed; seed < soak.seed + soak.offlineMatches && !HasFailure(); ++seed) {
+    SCOPED_TRACE(Concat("--seed ", seed));
     PlayMatch(seed);
   }
 }

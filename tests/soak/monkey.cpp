@@ -1,0 +1,227 @@
+// Three real games on one real development server, under random taps, typing, back keys, pauses, kills and cut links.
+// None may crash or report a diagnostic, and from wherever it has got to each must find back to the idle lobby.
+// The seed fixes the choices, but not the timing of the network, so a failure comes with the steps that led to it.
+#include <deque>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "platform/engine/node.h"
+#include "platform/text.h"
+#include "soak/soak.h"
+#include "support/drive_process.h"
+#include "support/fake_server.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr double kSpeed = 20;
+constexpr int kStepsBetweenReturns = 150;
+constexpr size_t kStepsReported = 40;
+constexpr size_t kLogBytesReported = 1500;
+constexpr std::array kWaits = {0.0, 0.05, 0.2, 0.2, 0.5, 1.0};
+
+// Short matches, and bonuses that come back, so that chance gets to the end of things.
+constexpr const char* kSettings = R"({
+  "start_positions": [56, 56, 55, 50], "bot_fill_seconds": 6, "start_coins": 100000, "start_diamonds": 500,
+  "daily_bonus_seconds": 300, "lucky_roll_seconds": 300, "video_ladder_seconds": 300})";
+
+const std::vector<std::string> kTexts = {"\n",      "0",          "123456\n", "5550100200", "DELETE", "   ",
+                                         "Mira\n", "<b>%zz</b>", "नमस्ते 🎲",  std::string(120, 'W')};
+
+// What a person who wants the lobby taps, the first that is offered. Failing these, the back key.
+constexpr std::array kWaysOut = {"Button_Dismiss", "Button_Later",      "Button_Ok",
+                                 "Button_Home",    "Button_GuestLogin", "Button_PlayAsGuest", "Button_LeaveTeam",
+                                 "Button_Close"};
+
+bool IsIdleLobby(const View& view) {
+  return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
+}
+
+class Player {
+ public:
+  // `account` is the index of a seeded one, or null for a guest.
+  Player(const DevServer& server, int seed, Json account)
+      : game(server, seed, {"--ads", "on"}), server_(server), account_(std::move(account)), chance_(seed) {}
+
+  // Random taps soon sign a player out, and only the seeded accounts have friends from the start.
+  void SignIn() {
+    if (!account_.IsNull()) game.RestartAsSeeded(server_.Post("/inspect/seed").At(account_.Int()));
+  }
+
+  void Step() {
+    const View view = Look();
+    if (isPaused_ || chance_.OneIn(100)) return Do((isPaused_ = !isPaused_) ? "pause" : "resume");
+    if (chance_.OneIn(400)) return Restart();
+    if (chance_.OneIn(15)) return Do("back");
+    const std::string path = ChooseTap(view);
+    if (path.empty()) return;
+    Do("tap " + path);
+    if (path.find("InputField") != std::string::npos) Type(chance_.OneIn(2) ? AnyCode() : chance_.AnyOf(kTexts));
+  }
+
+  void ReturnToLobby(const std::vector<DriveProcess*>& all) {
+    if (std::exchange(isPaused_, false)) Do("resume");
+    const auto tryAWayOut = [this](const View&) {
+      const View view = Look();
+      if (!IsIdleLobby(view)) Do(WayOut(view));
+      return IsIdleLobby(view);
+    };
+    if (!game.WaitUntil(tryAWayOut, all, 60)) throw std::runtime_error("No way out of " + Look().look.Dump());
+    if (chance_.OneIn(3)) SignIn();
+  }
+
+  std::string Report() const {
+    std::string report;
+    for (const std::string& step : trail_) report += "  " + step + '\n';
+    const std::string log = game.Log();
+    return report + log.substr(log.size() - std::min(log.size(), kLogBytesReported));
+  }
+
+  DriveProcess game;
+  std::set<std::string> panelsSeen;
+
+ private:
+  View Look() {
+    View view = game.Look();
+    if (!view.look["ok"].Bool()) {  // the game has quit
+      Restart();
+      view = game.Look();
+    }
+    if (view.look["diagnostics"].Int() > 0) throw std::runtime_error("A diagnostic was reported");
+    for (const Json& panel : view.look["panels"].Items()) panelsSeen.insert(panel.Text());
+    return view;
+  }
+
+  void Note(const std::string& step) {
+    if (Soak::instance->trace) std::cout << account_.Dump() << ": " << step << std::endl;
+    if (trail_.empty() || trail_.back() != step) trail_.push_back(step);
+    if (trail_.size() > kStepsReported) trail_.pop_front();
+  }
+
+  void Do(const std::string& command) {
+    Note(command);
+    game.Command(command);
+  }
+
+  void Type(const std::string& text) {
+    Do("type " + text.substr(0, text.find('\n')));
+    if (text.ends_with('\n')) Do("enter");
+  }
+
+  void Restart() {
+    Note("(restart)");
+    isPaused_ = false;
+    game.Restart();
+  }
+
+  // A match is mostly played. Otherwise the less often a thing was tapped the likelier it is, which leads deep.
+  std::string ChooseTap(const View& view) {
+    std::vector<std::string> paths;
+    std::vector<std::string> plays;
+    for (const Json& tappable : view.look["tappable"].Items()) {
+      const std::string path = tappable.Text();
+      (path.ends_with("DiceHandller") || path.ends_with("_Sprite") ? plays : paths).push_back(path);
+    }
+    if (!plays.empty() && !chance_.OneIn(4)) return chance_.AnyOf(plays);
+    if (paths.empty()) return "";
+    std::string path = chance_.AnyOf(paths);
+    if (const std::string other = chance_.AnyOf(paths); taps_[other] < taps_[path] && !chance_.OneIn(4)) path = other;
+    ++taps_[path];
+    return path;
+  }
+
+  // That of a waiting room, or else somebody's referral code.
+  std::string AnyCode() {
+    for (const Json& room : server_.Get("/inspect/rooms").Items()) {
+      if (room["state"].Text() == "waiting" && !room["code"].Text().empty()) return room["code"].Text() + '\n';
+    }
+    return chance_.AnyOf(server_.Get("/inspect/users").Items())["referral_code"].Text();
+  }
+
+  std::string WayOut(const View& view) {
+    if (view.TopPanel() == "confirmationPanel" && view.CanTap("Button_Yes")) {
+      // To quit the game is no way out.
+      const bool asksToLeave = view.Screen() != "lobby" || !view.Text("Text_TeamCode").empty();
+      return asksToLeave ? "tap Button_Yes" : "tap Button_No";
+    }
+    // Some panels have only their own button, to collect or to claim.
+    if (const std::string path = chance_.OneIn(4) ? ChooseTap(view) : ""; !path.empty()) return "tap " + path;
+    const auto* way = std::ranges::find_if(kWaysOut, [&view](const char* path) { return view.CanTap(path); });
+    return way == kWaysOut.end() ? "back" : Concat("tap ", *way);
+  }
+
+  const DevServer& server_;
+  Json account_;
+  Chance chance_;
+  bool isPaused_ = false;
+  std::map<std::string, int> taps_;
+  std::deque<std::string> trail_;
+};
+
+class Monkey : public GameTest {
+ protected:
+  Monkey() {
+    const int seed = static_cast<int>(Soak::instance->seed) * 10;
+    for (const Json& account : {Json(), Json(0), Json(1)}) {
+      players.emplace_back(server, seed + std::ssize(players), account).SignIn();
+      games.push_back(&players.back().game);
+    }
+  }
+
+  void Round(int64_t round) {
+    for (Player& player : players) As(player, [&] { player.Step(); });
+    if (chance.OneIn(60)) Meddle();
+    DriveProcess::WaitTogether(games, chance.AnyOf(kWaits));
+
+    // In turn, so that the others are left in mid-play with somebody who walks off.
+    const int64_t interval = kStepsBetweenReturns / std::ssize(players);
+    if (round % interval != 0) return;
+    Player& player = players.at(round / interval % players.size());
+    As(player, [&] { player.ReturnToLobby(games); });
+  }
+
+  std::set<std::string> PanelsNeverSeen() {
+    Launch();
+    std::set<std::string> panels;
+    for (const Node& panel : Node::Root().Find("Panels").Children()) panels.insert(panel.Name());
+    for (const Player& player : players) {
+      for (const std::string& seen : player.panelsSeen) panels.erase(seen);
+    }
+    return panels;
+  }
+
+  DevServer server{ParseJson(kSettings), kSpeed, static_cast<int>(Soak::instance->seed)};
+  std::deque<Player> players;
+  std::vector<DriveProcess*> games;
+  Chance chance{Soak::instance->seed};
+
+ private:
+  static void As(const Player& player, const std::function<void()>& act) try {
+    act();
+  } catch (const std::runtime_error& error) {
+    FAIL() << error.what() << "\nafter\n" << player.Report();
+  }
+
+  // What happens to a player without a tap.
+  void Meddle() {
+    if (chance.OneIn(25)) return server.Restart();
+    if (chance.OneIn(10)) return void(server.Post("/inspect/close-contest"));
+    const std::string user = chance.AnyOf(server.Get("/inspect/users").Items())["user_id"].Text();
+    if (chance.OneIn(6)) {
+      server.Post("/inspect/users/" + user, {{"weekCoins", 1'000'000}});
+      server.Post("/inspect/close-league");
+    } else {
+      server.Post("/inspect/faults", {{"user_id", user}, {"cut_seconds", chance.Pick(10)}, {"drop", 1}, {"delay", 1}});
+    }
+  }
+};
+
+TEST_F(Monkey, FindsNoCrashNoFailedPathAndNoDeadEnd) {
+  const int64_t rounds = (Soak::instance->steps + std::ssize(players) - 1) / std::ssize(players);
+  for (int64_t round = 1; round <= rounds && !HasFailure(); ++round) Round(round);
+  EXPECT_THAT(server.Log(), Not(HasSubstr("failed")));
+  std::cout << "Panels never seen: " << testing::PrintToString(PanelsNeverSeen()) << '\n';
+}
+
+}  // namespace
