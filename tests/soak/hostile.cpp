@@ -40,18 +40,26 @@ const std::map<std::string, void (*)(MultiPlayerManager&)> kRequests = {
 // What the player has chosen, and no server may change.
 const std::set<std::string> kPlayersOwnKeys = {"sound_status", "music_status", "vibration_status", "current_token_type", "check_play_game_tutorial", "IsMute_VoiceChat", "Volume_VoiceChat", "device_identifier"};
 
+std::vector<Sample> RecordSamples() {
+  const TemporaryFolder folder;
+  ChildProcess recorder({"node", SourceFolder() / "tests/soak/samples.mjs"}, folder.PathOf("log.txt"));
+  std::vector<Sample> samples;
+  for (const Json& sample : ParseJson(recorder.ReadLine()).Items()) {
+    Json payload = sample["payload"];
+    // The situations end on event 1. With any other number than the next, the game would not look at the rest.
+    if (payload.Has("event_id")) payload = With(payload, {{"event_id", 2}});
+    samples.push_back({sample["name"].Text(), sample["isAcknowledgement"].Bool(), payload});
+  }
+  return samples;
+}
+
 class Hostile : public LobbyTest {
  protected:
+  static void SetUpTestSuite() { samples = RecordSamples(); }
+
   Hostile() {
     options.frameSeconds = 0.25;
     options.logLevel = LogLevel::Error;
-    ChildProcess recorder({"node", SourceFolder() / "tests/soak/samples.mjs"}, folder.PathOf("recorder.txt"));
-    for (const Json& sample : ParseJson(recorder.ReadLine()).Items()) {
-      Json payload = sample["payload"];
-      // Any other number, and the game would not look at the rest. The situations end on event 1.
-      if (payload.Has("event_id")) payload = With(payload, {{"event_id", 2}});
-      samples.push_back({sample["name"].Text(), sample["isAcknowledgement"].Bool(), payload});
-    }
   }
 
   // `enter` leads from the idle lobby into the situation. It runs before every message.
@@ -87,7 +95,7 @@ class Hostile : public LobbyTest {
     Wait(options.frameSeconds);
   }
 
-  std::vector<Sample> samples;
+  static inline std::vector<Sample> samples;
   Chance chance{Soak::instance->seed};
 
  private:
@@ -143,6 +151,7 @@ class Hostile : public LobbyTest {
     UIManager& ui = *UIManager::instance;
     server.Push("session_expired");
     remote_control::Tap("messageDialoguePanel/Panel_PanelImage/Button_Ok");
+    if (ui.CurrentScreen() == ::Screen::Tutorial) ui.BackToTheMainMenu();
     server.Push("auth_token", {{"auth_token", kSessionToken}, {"login_type", "Guest"}});
     Settle();
     ui.CloseAllActivePanels();

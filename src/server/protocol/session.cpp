@@ -33,6 +33,15 @@ AccountKeys KeysOf(SignInKind kind) {
   }
 }
 
+// What is no amount must not take the place of a balance, least of all in the stored record.
+void TakeAmount(const Json& amount, std::string& balance) {
+  if (ParseInteger(amount.Text())) {
+    balance = amount.Text();
+  } else if (!amount.IsNull()) {
+    Log::Error("A balance that is no amount was passed over");
+  }
+}
+
 }  // namespace
 
 SignInKind MultiPlayerManager::StoredSignInKind() {
@@ -63,8 +72,8 @@ void MultiPlayerManager::EnterWithoutServer() {
 }
 
 void MultiPlayerManager::TakeBalances(const Json& answer) {
-  if (answer.Has("user_coin")) myData.userCoin = answer["user_coin"].Text();
-  if (answer.Has("user_diamond")) myData.userDiamonds = answer["user_diamond"].Text();
+  TakeAmount(answer["user_coin"], myData.userCoin);
+  TakeAmount(answer["user_diamond"], myData.userDiamonds);
   SetMyDataIntoPrefs();
 }
 

@@ -118,6 +118,11 @@ void MultiPlayerManager::RequestAddAppleUser(const std::string& appleToken, cons
 void MultiPlayerManager::ResponseAuthToken(const Json& answer) {
   Log::Into();
   const std::string token = answer["auth_token"].Text();
+  // Storing it would delete the token that there is, and that is the only key to a guest's account.
+  if (token.empty()) {
+    Log::Error("\"auth_token\" is empty");
+    return UIManager::instance->CloseProgress();
+  }
   if (const SignInKind kind = KindNamed(answer["login_type"].Text()); kind != LOGOUT) {
     StoreSessionToken(kind, token);
     StoreSignInKind(kind);
@@ -135,7 +140,11 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   if (!answer["status"].Bool()) return EndRefusedSession(answer["message"].Text());
 
   const UserData user = UserData::Decode(answer["data"]);
-  myData = user.record;
+  if (user.record.userID.empty()) {
+    Log::Error("A record without a user id was passed over");
+  } else {
+    myData = user.record;
+  }
   SetMyDataIntoPrefs();
   USER_ID = myData.userID;
   Preferences::instance->SetString(PREFS_USERID, USER_ID);

@@ -1,6 +1,7 @@
 #include "server/wire/user_data.h"
 
 #include "platform/log.h"
+#include "server/amount.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ MyData DecodeRecord(const Json& data) {
   return {
       .userID = data["user_id"].Text(),
       .userName = PercentDecoded(data["user_name"].Text()),
-      .userCoin = data["user_coin"].Text(),
+      .userCoin = ToText(ReadAmount(data["user_coin"].Text())),
       .totalGamePlay = data["total_gameplay"].Text(),
       .winGames = data["win_game"].Text(),
       .twoPlayerWins = data["win_2play_game"].Text(),
@@ -19,7 +20,7 @@ MyData DecodeRecord(const Json& data) {
       .loginType = data["login_type"].Text(),
       .appVersion = data["app_version"].Text(),
       .displayUserId = data["display_userid"].Text(),
-      .userDiamonds = data["user_diamond"].Text(),
+      .userDiamonds = ToText(ReadAmount(data["user_diamond"].Text())),
       .fbAccessToken = data["fb_token"].Text(),
       .userCountryCode = data["user_country_code"].Text(),
       .profileUrl = data["profile_picurl"].Text(),

@@ -188,7 +188,8 @@ void UserManager::JoinFromMatch(const UserNotificationData& challenge) {
 
 void UserManager::CloseGameReqestNotification(const std::string& roomCode) {
   inGameJoinRequestNotificationQueue.Hide();
-  RemoveRequestFromFriendRequestPanel(roomCode);
+  // The row goes before its pop-up when it is answered in the list, or with an earlier challenge to the same room.
+  if (!friendRequestContentParentRef.Clones(roomCode).empty()) RemoveRequestFromFriendRequestPanel(roomCode);
 }
 
 void UserManager::RemoveRequestFromFriendRequestPanel(const std::string& roomCode) {
