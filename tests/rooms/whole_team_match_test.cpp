@@ -1,7 +1,6 @@
 // Real games in the private and team rooms of the real development server.
 #include <gmock/gmock.h>
 
-#include "platform/text.h"
 #include "support/fake_server.h"
 #include "support/match_table.h"
 
@@ -20,28 +19,10 @@ void AwaitText(MatchTable& table, int player, const char* path, const std::strin
   table.WatchUntil(player, [&](const View& view) { return view.Text(path) == text; });
 }
 
-// Returns the code as the first player reads it.
-std::string CreateTable(MatchTable& table, bool teamUp) {
-  DriveProcess& game = table.players[0];
-  game.Tap("Button_PlayWithFriends");
-  if (teamUp) game.Tap("Toggle_TeamUpMode");
-  game.Tap("Button_Play");
-  table.WatchUntil(0, [](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); });
-  return game.Look().Text("Text_RoomCode");
-}
-
-void JoinByCode(MatchTable& table, int player, const char* entry, const std::string& code) {
-  DriveProcess& game = table.players[player];
-  TapAll(game, {entry, "Button_Join"});
-  for (const char digit : code) game.Tap(Concat("Panel_Keypad/Button_", digit));
-  game.Tap("Button_JoinRoom");
-  table.WatchUntil(player, [](const View& view) { return view.Screen() == "online"; });
-}
-
 TEST(WholePrivateMatchTest, ThreePlayToTheResultsAfterTheOwnerHasLeftAGap) {
   MatchTable table(4, {{"start_positions", ParseJson("[56, 56, 52, 44]")}});
-  const std::string code = CreateTable(table, /*teamUp=*/false);
-  for (const int player : {1, 2, 3}) JoinByCode(table, player, "Button_PlayWithFriends", code);
+  const std::string code = table.CreateTable(/*teamUp=*/false);
+  for (const int player : {1, 2, 3}) table.JoinByCode(player, "Button_PlayWithFriends", code);
 
   // The table passes on twice. The second player then comes back into the first slot, which leaves the second empty.
   for (const int player : {0, 1}) {
@@ -49,14 +30,13 @@ TEST(WholePrivateMatchTest, ThreePlayToTheResultsAfterTheOwnerHasLeftAGap) {
     table.WatchUntil(player + 1, [](const View& view) { return view.CanTap("Button_StartGame"); });
   }
   table.SetAway(0, true);
-  JoinByCode(table, 1, "Button_PlayWithFriends", code);
+  table.JoinByCode(1, "Button_PlayWithFriends", code);
   ASSERT_EQ(table.SeatOf(1, table.Room())["peer"].Int(), 0);
   ASSERT_EQ(table.SeatOf(2, table.Room())["peer"].Int(), 2);
 
   table.players[2].Restart();
   AwaitText(table, 2, "Text_RoomCode", code);
-  table.WatchUntil(2, [](const View& view) { return view.CanTap("Button_StartGame"); });
-  table.players[2].Tap("Button_StartGame");
+  table.StartPrivateMatch(2);
   table.PlayTaps(2);
   table.players[3].Restart();
   table.PlayToTheResults();
@@ -72,14 +52,8 @@ TEST(WholeTeamMatchTest, APlayerWhoIsHomeMovesThePartnersTokensAlsoAfterARestart
   // Peer 0 is about to finish, long before the others.
   constexpr const char* kPositions = "[[56, 56, 56, 55], [56, 56, 20, 10], [56, 56, 30, 14], [56, 56, 20, 10]]";
   MatchTable table(4, {{"start_positions", ParseJson(kPositions)}});
-  TapAll(table.players[0], {"Button_TeamUp", "Button_CreateTeam"});
-  table.WatchUntil(0, [](const View& view) { return view.CanTap("Button_InviteFriend"); });
-  const std::string label = table.players[0].Look().Text("Text_TeamCode");
-  JoinByCode(table, 2, "Button_TeamUp", label.substr(label.rfind(' ') + 1));
-  for (const int player : {1, 3}) {
-    TapAll(table.players[player], {"Button_TeamUp", "Button_Play"});
-    table.WatchUntil(player, [](const View& view) { return view.Screen() == "online"; });
-  }
+  table.JoinByCode(2, "Button_TeamUp", table.CreateTeam());
+  for (const int player : {1, 3}) table.JoinTeamQuickMatch(player);
 
   const auto tokensOf = [&table](int player, const Json& room) { return table.SeatOf(player, room)["tokens"]; };
   const auto movesForPartner = [&](const Json& room) {
@@ -103,7 +77,7 @@ TEST(WholeTeamMatchTest, APlayerWhoIsHomeMovesThePartnersTokensAlsoAfterARestart
 
 TEST(WholeTeamMatchTest, AQuickModeMatchWithTheServersOwnPlayersIsPlayedToTheResults) {
   MatchTable table(1, {{"bot_fill_seconds", 1}, {"start_positions", ParseJson("[49, 45, 38, 33]")}});
-  TapAll(table.players[0], {"Button_TeamUp", "Toggle_Quick", "Button_Play"});
+  table.JoinTeamQuickMatch(0, /*quick=*/true);
   table.PlayToTheResults();
   EXPECT_EQ(table.players[0].Look().TopPanel(), "gameOverTeamUpModePanelParent");
   EXPECT_THAT(table.players[0].Log(), Not(HasSubstr(kOutOfSequence)));
@@ -111,8 +85,8 @@ TEST(WholeTeamMatchTest, AQuickModeMatchWithTheServersOwnPlayersIsPlayedToTheRes
 
 TEST(WholeTeamMatchTest, APrivateTeamRoomSurvivesARestartStartsWhenFullAndIsLostByLeaving) {
   MatchTable table(2);
-  const std::string code = CreateTable(table, /*teamUp=*/true);
-  JoinByCode(table, 1, "Button_PlayWithFriends", code);
+  const std::string code = table.CreateTable(/*teamUp=*/true);
+  table.JoinByCode(1, "Button_PlayWithFriends", code);
   table.players[1].Restart();
   AwaitText(table, 1, "Text_RoomCode", code);
   EXPECT_EQ(code.front(), '0');

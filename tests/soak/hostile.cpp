@@ -7,6 +7,7 @@
 #include "lobby/panels/ui_manager.h"
 #include "platform/desktop/engine/remote_control.h"
 #include "platform/services/preferences.h"
+#include "server/gate/firebase_manager.h"
 #include "soak/mutations.h"
 #include "soak/soak.h"
 #include "support/child_process.h"
@@ -38,7 +39,9 @@ const std::map<std::string, void (*)(MultiPlayerManager&)> kRequests = {
 };
 
 // What the player has chosen, and no server may change.
-const std::set<std::string> kPlayersOwnKeys = {"sound_status", "music_status", "vibration_status", "current_token_type", "check_play_game_tutorial", "IsMute_VoiceChat", "Volume_VoiceChat", "device_identifier"};
+const std::set<std::string> kPlayersOwnKeys = {
+    "sound_status",     "music_status",     "vibration_status", "current_token_type", "check_play_game_tutorial",
+    "IsMute_VoiceChat", "Volume_VoiceChat", "device_identifier"};
 
 std::vector<Sample> RecordSamples() {
   const TemporaryFolder folder;
@@ -66,8 +69,10 @@ class Hostile : public LobbyTest {
   void Attack(const std::function<void()>& enter) {
     SignIn();
     int count = 0;
+    size_t possible = 0;
     for (const Sample& sample : samples) {
       std::vector<Mutation> mutations = MutationsOf(sample.payload);
+      possible += mutations.size();
       for (int64_t left = Soak::instance->mutations; left > 0 && !mutations.empty(); --left, ++count) {
         std::swap(mutations.at(chance.Pick(std::ssize(mutations))), mutations.back());
         Try(enter, sample, mutations.back());
@@ -75,10 +80,13 @@ class Hostile : public LobbyTest {
         if (testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > kMostFailures) return;
       }
     }
-    std::cout << count << " mutations of " << samples.size() << " messages, " << restarts_ << " restarts\n";
+    std::cout << count << " of " << possible << " mutations of " << samples.size() << " messages, " << restarts_
+              << " restarts\n";
   }
 
-  void PushSample(const std::string& name) { server.Push(name, std::ranges::find(samples, name, &Sample::name)->payload); }
+  void PushSample(const std::string& name) {
+    server.Push(name, std::ranges::find(samples, name, &Sample::name)->payload);
+  }
 
   // A running match at event 1, in which anybody may be about to roll or to move.
   void PushRunningMatch(int size) {
@@ -91,6 +99,9 @@ class Hostile : public LobbyTest {
 
   void TapAnything() {
     std::vector<std::string> paths = remote_control::Tappable();
+    if (UIManager::instance->CurrentScreen() == ::Screen::Lobby) {
+      std::erase_if(paths, [](const std::string& path) { return path.ends_with("Button_Yes"); });  // it would quit
+    }
     if (!paths.empty()) remote_control::Tap(Traced(chance.AnyOf(paths)));
     Wait(options.frameSeconds);
   }
@@ -143,12 +154,15 @@ class Hostile : public LobbyTest {
     EXPECT_NE(after[MultiPlayerManager::PREFS_USERID].Text(), "");
     const Json record = ParseJson(after["guest_my_data_storage"].Text());
     EXPECT_NE(record["userID"].Text(), "");
-    for (const char* balance : {"userCoin", "userDiamonds"}) EXPECT_TRUE(ParseInteger(record[balance].Text())) << balance;
+    for (const char* balance : {"userCoin", "userDiamonds"})
+      EXPECT_TRUE(ParseInteger(record[balance].Text())) << balance;
   }
 
-  // A restart is slow, so it is kept for what a new session does not mend: a forced update, an open sheet, a quit.
+  // By way of a new session. A restart is slow, so it is the last resort.
   void ReturnToLobby() {
     UIManager& ui = *UIManager::instance;
+    remote_control::Tap("Button_Dismiss");
+    FirebaseManager::instance->panelUpdateOrMaintenanceDialog.SetActive(false);
     server.Push("session_expired");
     remote_control::Tap("messageDialoguePanel/Panel_PanelImage/Button_Ok");
     if (ui.CurrentScreen() == ::Screen::Tutorial) ui.BackToTheMainMenu();
@@ -161,6 +175,7 @@ class Hostile : public LobbyTest {
     MultiPlayerManager::instance->inAppDiamondData.clear();
     if (HasQuit() || !CanTap("Button_PlayOnline")) {
       ++restarts_;
+      Traced("restart, among " + testing::PrintToString(remote_control::Tappable()));
       SignIn();
       UIManager::instance->CloseAllActivePanels();
     }

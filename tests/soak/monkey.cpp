@@ -26,13 +26,12 @@ constexpr const char* kSettings = R"({
   "start_positions": [56, 56, 55, 50], "bot_fill_seconds": 6, "start_coins": 100000, "start_diamonds": 500,
   "daily_bonus_seconds": 300, "lucky_roll_seconds": 300, "video_ladder_seconds": 300})";
 
-const std::vector<std::string> kTexts = {"\n",      "0",          "123456\n", "5550100200", "DELETE", "   ",
-                                         "Mira\n", "<b>%zz</b>", "नमस्ते 🎲",  std::string(120, 'W')};
+const std::vector<std::string> kTexts = {"\n",  "0",      "123456\n",   "5550100200", "DELETE",
+                                         "   ", "Mira\n", "<b>%zz</b>", "नमस्ते 🎲",     std::string(120, 'W')};
 
 // What a person who wants the lobby taps, the first that is offered. Failing these, the back key.
-constexpr std::array kWaysOut = {"Button_Dismiss", "Button_Later",      "Button_Ok",
-                                 "Button_Home",    "Button_GuestLogin", "Button_PlayAsGuest", "Button_LeaveTeam",
-                                 "Button_Close"};
+constexpr std::array kWaysOut = {"Button_Dismiss",    "Button_Later",       "Button_Ok",        "Button_Home",
+                                 "Button_GuestLogin", "Button_PlayAsGuest", "Button_LeaveTeam", "Button_Close"};
 
 bool IsIdleLobby(const View& view) {
   return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");

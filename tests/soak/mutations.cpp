@@ -23,7 +23,8 @@ Json HugeText() {
 
 std::vector<Replacement> BadNumbers() {
   using Long = std::numeric_limits<int64_t>;
-  return {std::nullopt, HugeText(), -1, Long::min(), kPastEveryRange, std::numeric_limits<int>::max(), Long::max(), 1e300};
+  return {std::nullopt, HugeText(), -1, Long::min(), kPastEveryRange, std::numeric_limits<int>::max(),
+          Long::max(),  1e300};
 }
 
 std::vector<Replacement> BadValuesFor(const Json& good) {

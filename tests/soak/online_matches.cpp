@@ -27,7 +27,8 @@ class OnlineMatches : public testing::Test {
     Seat(static_cast<RoomKind>(seed % kRoomKinds), quick);
 
     while (PlayThroughACalm() && PlayThroughAStorm()) ++storms;
-    // The move that ends a match has no later event to show that it was lost, so after a storm only the way home counts.
+    // The move that ends a match has no later event to show that it was lost, so after a storm only the way home
+    // counts.
     for (int player = 0; player < kSeats; ++player) {
       table.SetAway(player, false);
       table.players[player].ReachLobby();
@@ -44,7 +45,8 @@ class OnlineMatches : public testing::Test {
     std::vector<Json> seats;
     for (int seat = 0; seat < kSeats; ++seat) {
       const auto from = [this](int index) { return index + chance_.Pick(10); };
-      seats.push_back(quick ? Json::Array({-1, from(0), from(10), from(25)}) : Json::Array({56, 56, from(45), from(35)}));
+      seats.push_back(quick ? Json::Array({-1, from(0), from(10), from(25)})
+                            : Json::Array({56, 56, from(45), from(35)}));
     }
     return Json::Array(seats);
   }

@@ -49,8 +49,7 @@ std::string OfferedTap(const View& view, const std::string& phase) {
 
 }  // namespace
 
-MatchTable::MatchTable(int playerCount, const Json& settings)
-    : server(WithEndlessPatience(settings), kSpeed) {
+MatchTable::MatchTable(int playerCount, const Json& settings) : server(WithEndlessPatience(settings), kSpeed) {
   for (int player = 0; player < playerCount; ++player) players.emplace_back(server, /*seed=*/player + 1);
   for (DriveProcess& player : players) {
     player.SignInAsGuest();
@@ -60,7 +59,9 @@ MatchTable::MatchTable(int playerCount, const Json& settings)
   }
 }
 
-void MatchTable::OverrideSettings(const Json& settings) const { server.OverrideSettings(WithEndlessPatience(settings)); }
+void MatchTable::OverrideSettings(const Json& settings) const {
+  server.OverrideSettings(WithEndlessPatience(settings));
+}
 
 void MatchTable::JoinRandomRoom(int roomSize, bool quick) {
   for (const int player : Present()) {

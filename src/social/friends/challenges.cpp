@@ -115,6 +115,7 @@ void UserManager::CreateGameJoinRequestNotificationAndPushIntoQueue(const UserNo
   Log::Into();
   Log::Debug("fbName = ", challenge.sender_name, " - fbID = ", challenge.sender_id,
              " - roomCode = ", challenge.room_code);
+  if (challenge.room_code.empty()) return Log::Error("A challenge without a room code was passed over");
   const Node popUp = inGameFriendRequestNotificationParent.Find("inGameFriendRequestNotification").Clone("");
   popUp.Find("Text_FreindRequestText").SetText(challenge.sender_name + " has sent you request to join room.");
   ShowTerms(popUp, "Room amount : ", challenge);
