@@ -43,6 +43,11 @@ const std::set<std::string> kPlayersOwnKeys = {
     "sound_status",     "music_status",     "vibration_status", "current_token_type", "check_play_game_tutorial",
     "IsMute_VoiceChat", "Volume_VoiceChat", "device_identifier"};
 
+// The two diagnostics that are meant for a server's fault: a move that overshoots home, and no bets to choose from.
+bool IsReportOnTheServer(const std::string& line) {
+  return line.find("TOKEN REACH POSITION IS GREATER") != line.npos || line.find("Is Not Seted") != line.npos;
+}
+
 std::vector<Sample> RecordSamples() {
   const TemporaryFolder folder;
   ChildProcess recorder({"node", SourceFolder() / "tests/soak/samples.mjs"}, folder.PathOf("log.txt"));
@@ -131,7 +136,9 @@ class Hostile : public LobbyTest {
 
     for (int tap = 0; tap < kTapsAfterwards; ++tap) TapAnything();
     Wait(1);
-    EXPECT_EQ(Log::instance->DiagnosticCount(), diagnostics) << testing::PrintToString(errors);
+    const int meant = static_cast<int>(std::ranges::count_if(errors, IsReportOnTheServer));
+    expectedDiagnostics += meant;
+    EXPECT_EQ(Log::instance->DiagnosticCount(), diagnostics + meant) << testing::PrintToString(errors);
     for (const FakeServer::Request& request : server.requests) {
       EXPECT_TRUE(!request.acknowledged || kRequests.contains(request.event)) << request.event << " is left out";
     }

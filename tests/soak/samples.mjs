@@ -17,8 +17,8 @@ function keep(name, payload, isAcknowledgement = false) {
   // The game drops the relays of its own actions unread.
   if (NUMBERED.includes(name) && payload.peer_id === 0) return;
   const key = [name, ...VARIANT_KEYS.map((variant) => payload[variant])].join();
-  const isEmptyList = (value) => Array.isArray(value) && value.length === 0;
-  if (!samples.has(key) || isEmptyList(samples.get(key).payload)) samples.set(key, { name, isAcknowledgement, payload });
+  // The first is kept, unless it is an empty list.
+  if (!samples.has(key) || samples.get(key).payload.length === 0) samples.set(key, { name, isAcknowledgement, payload });
 }
 
 function listenTo(client) {
@@ -78,7 +78,8 @@ async function tourRandomRoom(clients) {
   await user.next('response_previous_room');
   await tourTable(user, other, room);
 
-  const players = clients.slice(0, 3).map((client, peer) => new Player(client, { roomId: room.room_id, peer, players: 4 }));
+  const play = (client, peer) => new Player(client, { roomId: room.room_id, peer, players: 4 });
+  const players = clients.slice(0, 3).map(play);
   last.send('request_leave_game', room);
   await user.next('response_leave_game');
   for (const player of players) player.resync();
@@ -104,7 +105,8 @@ async function tourPrivateRoom([user, other, third]) {
 }
 
 async function tourTeamRooms([user, other, ...rest]) {
-  const enter = async (client, request, body) => client.call('reqJoinTeamRoom', (await client.call(request, body)).data);
+  const enter = async (client, request, body) =>
+    client.call('reqJoinTeamRoom', (await client.call(request, body)).data);
   const { room_code, _id } = (await enter(user, 'reqCreateTeamFriendRoom', TABLE)).data;
   await enter(other, 'reqJoinTeamFriendRoom', { room_code });
   other.send('reqLeaveTeamFriendRoom', roomNamed(_id));
@@ -117,10 +119,11 @@ async function tourTeamRooms([user, other, ...rest]) {
   await other.call('reqTeamJoin', await createTeam(user));
   await user.next('onTeamJoined');
 
-  const room = roomNamed((await enter(user, 'reqTeamFindRoom', { ...TABLE, room_coin: 500, insurance_type: 1 })).data._id);
-  for (const client of [other, ...rest]) await enter(client, 'reqTeamFindRoom', { ...TABLE, room_coin: 500 });
+  const terms = { ...TABLE, room_coin: 500, insurance_type: 1 };
+  const room = roomNamed((await enter(user, 'reqTeamFindRoom', terms)).data._id);
+  for (const client of [other, ...rest]) await enter(client, 'reqTeamFindRoom', terms);
   await user.next('game_start', ({ room_id }) => room_id === room.room_id);
-  rest.at(0).send('reqTeamLeaveRoom', room);
+  rest[0].send('reqTeamLeaveRoom', room);
   await user.next('resTeamGameOver');
   await user.call('request_insurance_reward');
 }

@@ -62,6 +62,8 @@ void UIManager::ShowOwnProfile() const {
 bool UIManager::ShowSeatProfile(PlayerManager& seat) const {
   const int peerId = GamePlayManager::instance->GetPeerId(seat.playerId);
   MultiPlayerManager& server = *MultiPlayerManager::instance;
+  // The board of a finished match still shows its seats when an event has closed the results over it.
+  if (!server.IsInRoom()) return false;
   const RoomPlayers* player = server.RoomPlayerAt(peerId);
   if (!player) {
     PrintCustomExceptionMessageForInformation(
