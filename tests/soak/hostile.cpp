@@ -43,9 +43,11 @@ const std::set<std::string> kPlayersOwnKeys = {
     "sound_status",     "music_status",     "vibration_status", "current_token_type", "check_play_game_tutorial",
     "IsMute_VoiceChat", "Volume_VoiceChat", "device_identifier"};
 
-// The two diagnostics that are meant for a server's fault: a move that overshoots home, and no bets to choose from.
+// The diagnostics that are meant for a server's fault: a move that overshoots home, no bets to choose from, and a seat
+// whose player was not sent.
 bool IsReportOnTheServer(const std::string& line) {
-  return line.find("TOKEN REACH POSITION IS GREATER") != line.npos || line.find("Is Not Seted") != line.npos;
+  return std::ranges::any_of(std::array{"TOKEN REACH POSITION IS GREATER", "Is Not Seted", "PlayerData Is Null"},
+                             [&line](const char* report) { return line.find(report) != line.npos; });
 }
 
 std::vector<Sample> RecordSamples() {

@@ -17,7 +17,7 @@ constexpr const char* kUsage = R"(usage: soak [--gtest_filter=SCENARIO*] [option
   --steps N             Monkey: taps, keys and pauses
   --offline-matches N   OfflineMatches
   --online-matches N    OnlineMatches
-  --trace               prints every step of Hostile and Monkey before it is taken
+  --trace               prints every step, or online match, before it is taken
 )";
 
 bool ReadOptions(const std::vector<std::string>& words, Soak& soak) {

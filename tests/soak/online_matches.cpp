@@ -31,6 +31,8 @@ class OnlineMatches : public testing::Test {
     // counts.
     for (int player = 0; player < kSeats; ++player) {
       table.SetAway(player, false);
+      const std::string user = "/inspect/users/" + table.UserId(player);
+      table.WatchUntil(player, [&](const View&) { return table.server.Get(user)["online"].Bool(); });
       table.players[player].ReachLobby();
       EXPECT_EQ(table.players[player].Look().look["diagnostics"].Int(), 0) << table.players[player].Log();
     }
@@ -82,7 +84,7 @@ class OnlineMatches : public testing::Test {
 
     for (int player = 0; player < seated_; ++player) table.Disturb(player, Json::Object());
     table.PlayBlind(1);  // only the next event shows a game that it has lost the last
-    return !MatchTable::IsOver(table.Room());
+    return table.Recover();
   }
 
   Json AnyFaults() {
@@ -99,6 +101,7 @@ TEST_F(OnlineMatches, ComeThroughABadNetwork) {
   const Soak& soak = *Soak::instance;
   for (int64_t seed = soak.seed; seed < soak.seed + soak.onlineMatches && !HasFailure(); ++seed) {
     SCOPED_TRACE(Concat("--seed ", seed));
+    if (soak.trace) std::cout << "match " << seed << std::endl;
     ASSERT_NO_THROW(PlayMatch(seed));
   }
   EXPECT_THAT(table.server.Log(), testing::Not(testing::HasSubstr("failed")));

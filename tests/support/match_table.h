@@ -55,6 +55,8 @@ class MatchTable {
   // Plays so many numbered events without comparing: every game taps what it offers, whatever the server waits for.
   // A turn that nobody takes is timed out.
   void PlayBlind(int events);
+  // Runs the games to their next rest. False when the match ends first, and then nothing is compared.
+  [[nodiscard]] bool Recover() { return !IsOver(ComeToRest(IsOver).room); }
   // Lets every game run, untapped, until one shows something.
   void WatchUntil(int player, const std::function<bool(const View&)>& condition);
 
