@@ -22,6 +22,7 @@ struct Sample {
   std::string name;
   bool isAcknowledgement = false;
   Json payload;
+  std::vector<Mutation> mutations;
 };
 
 // The requests that are answered by an acknowledgement, and how each is made.
@@ -58,7 +59,7 @@ std::vector<Sample> RecordSamples() {
     Json payload = sample["payload"];
     // The situations end on event 1. With any other number than the next, the game would not look at the rest.
     if (payload.Has("event_id")) payload = With(payload, {{"event_id", 2}});
-    samples.push_back({sample["name"].Text(), sample["isAcknowledgement"].Bool(), payload});
+    samples.push_back({sample["name"].Text(), sample["isAcknowledgement"].Bool(), payload, MutationsOf(payload)});
   }
   return samples;
 }
@@ -78,7 +79,7 @@ class Hostile : public LobbyTest {
     int count = 0;
     size_t possible = 0;
     for (const Sample& sample : samples) {
-      std::vector<Mutation> mutations = MutationsOf(sample.payload);
+      std::vector<Mutation> mutations = sample.mutations;
       possible += mutations.size();
       for (int64_t left = Soak::instance->mutations; left > 0 && !mutations.empty(); --left, ++count) {
         std::swap(mutations.at(chance.Pick(std::ssize(mutations))), mutations.back());
@@ -130,9 +131,9 @@ class Hostile : public LobbyTest {
     if (sample.isAcknowledgement) {
       kRequests.at(sample.name)(*MultiPlayerManager::instance);
       if (sample.name == "reqJoinTeamRoom") server.Acknowledge("reqTeamFindRoom", Granted({{"room_id", kRoomId}}));
-      server.Acknowledge(sample.name, mutation.payload);
+      server.Acknowledge(sample.name, mutation.payload());
     } else {
-      server.Push(sample.name, mutation.payload);
+      server.Push(sample.name, mutation.payload());
     }
     ExpectSoundPreferences(before);
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "platform/text.h"
 
@@ -39,7 +40,9 @@ std::vector<Replacement> BadValuesFor(const Json& good) {
 }
 
 std::string NameOf(const Replacement& value) {
-  return value ? " = " + FirstCharacters(value->Dump(), kCharactersNamed) : " is missing";
+  if (!value) return " is missing";
+  if (value->IsArray()) return Concat(" = a list of ", value->Items().size());
+  return " = " + FirstCharacters(value->IsText() ? value->Text() : value->Dump(), kCharactersNamed);
 }
 
 // The members of an object, or the items of a list under their indexes.
@@ -57,25 +60,34 @@ Json Rebuilt(const Json& like, const std::vector<Json::Member>& parts) {
   return Json::Array(items);
 }
 
-struct Change {
-  std::string what;
-  Replacement value;
-};
+// The indexes of the parts that lead from a payload to one of its values.
+using Path = std::vector<int>;
 
-std::vector<Change> SingleChangesOf(const Json& good) {
-  std::vector<Change> changes;
-  for (const Replacement& value : BadValuesFor(good)) changes.push_back({NameOf(value), value});
+Replacement Replaced(const Json& whole, std::span<const int> path, const Replacement& value) {
+  if (path.empty()) return value;
+  std::vector<Json::Member> parts = PartsOf(whole);
+  const auto part = parts.begin() + path.front();
+  if (const Replacement changed = Replaced(part->second, path.subspan(1), value)) {
+    part->second = *changed;
+  } else {
+    parts.erase(part);
+  }
+  return Rebuilt(whole, parts);
+}
 
+// `good` is the value at `path`, and `name` says the same in keys.
+void AddMutationsAt(const Json& payload, const Json& good, Path path, const std::string& name,
+                    std::vector<Mutation>& mutations) {
+  for (const Replacement& value : BadValuesFor(good)) {
+    mutations.push_back({name + NameOf(value), [=] { return Replaced(payload, path, value).value_or(Json()); }});
+  }
   const std::vector<Json::Member> parts = PartsOf(good);
+  path.emplace_back();
   for (int index = 0; index < std::ssize(parts); ++index) {
     if (good.IsArray() && index > 0 && index + 1 < std::ssize(parts)) continue;
-    for (const auto& [what, value] : SingleChangesOf(parts[index].second)) {
-      std::vector<Json::Member> changed = parts;
-      value ? void(changed[index].second = *value) : void(changed.erase(changed.begin() + index));
-      changes.push_back({Concat('/', parts[index].first, what), Rebuilt(good, changed)});
-    }
+    path.back() = index;
+    AddMutationsAt(payload, parts[index].second, path, name + '/' + parts[index].first, mutations);
   }
-  return changes;
 }
 
 // The "status" stays, or the game would read no further.
@@ -91,10 +103,10 @@ Json WithEveryValue(const Json& good, const Json& value) {
 }  // namespace
 
 std::vector<Mutation> MutationsOf(const Json& good) {
-  std::vector<Mutation> mutations = {{"unchanged", good}};
-  for (const auto& [what, value] : SingleChangesOf(good)) mutations.push_back({what, value.value_or(Json())});
+  std::vector<Mutation> mutations = {{"unchanged", [good] { return good; }}};
+  AddMutationsAt(good, good, {}, "", mutations);
   for (const Replacement& value : BadNumbers()) {
-    mutations.push_back({"every value" + NameOf(value), WithEveryValue(good, value.value_or(Json()))});
+    mutations.push_back({"every value" + NameOf(value), [=] { return WithEveryValue(good, value.value_or(Json())); }});
   }
   return mutations;
 }

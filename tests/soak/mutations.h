@@ -1,6 +1,7 @@
 // What a faulty or hostile server might make of a good payload.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 struct Mutation {
   std::string what;  // as "/data/user_coin = -1"
-  Json payload;
+  // Made only when it is asked for: there are thousands, and a small run takes few.
+  std::function<Json()> payload;
 };
 
 // Every value of the payload, at any depth, in turn missing, of the wrong type, negative and huge; and then all of
