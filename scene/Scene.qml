@@ -2,9 +2,9 @@
 import QtQuick
 import "controls"
 import "lobby"
-import "lobby/choices"
 import "lobby/account"
 import "lobby/bonuses"
+import "lobby/choices"
 import "lobby/contest"
 import "lobby/leagues"
 import "lobby/menu"

@@ -1,6 +1,7 @@
 // The marks that moves leave on a board.
 import QtQuick
 import "../controls"
+import "../controls/rewards"
 
 Layer {
     objectName: "BoardEffects"

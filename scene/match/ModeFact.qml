@@ -1,6 +1,7 @@
 // A room's mode, with the way to its rules.
 import QtQuick
 import "../controls"
+import "../controls/panels"
 import "../theme"
 
 Fact {

@@ -1,6 +1,6 @@
 // The rules of classic or of quick mode, a picture and a sentence each.
 import QtQuick
-import "../controls"
+import "../controls/panels"
 
 Popup {
     id: panel

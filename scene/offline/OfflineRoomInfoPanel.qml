@@ -1,6 +1,6 @@
 // What kind of offline match this is, and the way to its rules.
 import QtQuick
-import "../controls"
+import "../controls/panels"
 import "../match"
 
 Popup {

@@ -1,6 +1,8 @@
 // The tutorial: the board with one seat, a guide who says what to do, and the card that ends it.
 import QtQuick
 import "../controls"
+import "../controls/panels"
+import "../controls/rewards"
 import "../match/pieces"
 import "../theme"
 

@@ -1,6 +1,8 @@
 // The desktop's ad: the game recommends itself, with another slide at every showing.
 import QtQuick
 import "../controls"
+import "../controls/panels"
+import "../controls/rewards"
 import "../theme"
 
 Panel {

@@ -1,6 +1,7 @@
 // A sheet of the platform, drawn above the game in a look of its own. The back key taps its "Button_Dismiss".
 import QtQuick
 import "../controls"
+import "../controls/panels"
 import "../theme"
 
 Panel {

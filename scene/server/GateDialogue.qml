@@ -1,6 +1,7 @@
 // Asks for an update or a download, or tells of maintenance. Only the buttons of its kind show.
 import QtQuick
 import "../controls"
+import "../controls/panels"
 import "../theme"
 
 Dialogue {

@@ -1,6 +1,7 @@
 // The last warning. Its safe button is on the side of the question's Yes, so that a hasty tap deletes nothing.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Dialogue {

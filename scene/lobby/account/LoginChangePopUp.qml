@@ -1,6 +1,7 @@
 // Asks the holder of a Facebook account to move it to a sign-in that is still offered.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

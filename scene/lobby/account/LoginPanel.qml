@@ -1,6 +1,8 @@
 // The ways to sign in. It covers the lobby, which belongs to nobody until then.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 import "../../theme"
 
 Panel {

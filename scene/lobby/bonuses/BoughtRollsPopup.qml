@@ -1,5 +1,7 @@
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Dialogue {

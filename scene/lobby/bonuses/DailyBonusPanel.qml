@@ -1,6 +1,7 @@
 // The chest of the daily bonus: asleep while the countdown runs, rattling when it can be claimed, then open.
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 import "../../theme"
 
 RewardPopup {

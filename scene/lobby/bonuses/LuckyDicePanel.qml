@@ -1,6 +1,8 @@
 // The lucky dice: what each face wins, the die, and the offers to buy more rolls.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Panel {

@@ -1,6 +1,8 @@
 // The die that is tapped. It beckons until then, hops while it rolls, and lands in a shower of sparks.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Item {

@@ -1,6 +1,8 @@
 // What a roll has won. The game grows the card out of the winning tile.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Panel {

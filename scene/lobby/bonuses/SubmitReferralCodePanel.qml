@@ -1,5 +1,7 @@
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 
 Popup {
     objectName: "submitReferralCodePanelParent"

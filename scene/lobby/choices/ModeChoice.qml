@@ -1,6 +1,6 @@
 // Classic or quick. All that keep this name show the one mode of the next online room.
 import QtQuick
-import "../../controls"
+import "../../controls/inputs"
 
 ChoiceRow {
     objectName: "Panel_SelectOnlineMode"

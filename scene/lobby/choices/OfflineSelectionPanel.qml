@@ -1,6 +1,8 @@
 // The choices before a match on this device.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 
 Popup {
     objectName: "playerSelectionPanelForOffline"

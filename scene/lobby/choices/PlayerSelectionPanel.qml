@@ -1,6 +1,8 @@
 // The choices before a match against strangers.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

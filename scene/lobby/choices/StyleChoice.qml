@@ -1,6 +1,7 @@
 // The shape of the tokens. The chosen one stands at full size in a turning ring.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
 import "../../theme"
 
 ChoiceRow {

@@ -1,6 +1,6 @@
 // Whether four play as two teams.
 import QtQuick
-import "../../controls"
+import "../../controls/inputs"
 
 Column {
     objectName: "Panel_TeamUpModeToggleParent"

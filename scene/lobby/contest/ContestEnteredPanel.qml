@@ -1,6 +1,8 @@
 // The server has accepted the user's number.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Dialogue {

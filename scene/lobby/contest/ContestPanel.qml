@@ -1,6 +1,8 @@
 // The share-and-earn contest: a button for each share that it asks for.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Popup {

@@ -1,9 +1,10 @@
 // Who won the contest's last draw.
 import QtQuick
-import "../leagues"
 import "../../controls"
+import "../../controls/panels"
 import "../../social"
 import "../../theme"
+import "../leagues"
 
 Popup {
     objectName: "shareAndEarnPaytmCashWinnerListPanelParent"

@@ -1,6 +1,8 @@
 // Asks for the number that a prize of the contest is paid to.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 
 Popup {
     objectName: "enterPaytmMobileNumberPanelParent"

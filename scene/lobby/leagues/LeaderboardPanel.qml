@@ -1,6 +1,7 @@
 // This week in the user's league: its prizes and its end, the best players, and the user's own rank.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

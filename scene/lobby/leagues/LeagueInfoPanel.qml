@@ -1,6 +1,8 @@
 // The five leagues, how they work, and who won last week.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

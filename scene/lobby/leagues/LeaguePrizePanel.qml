@@ -1,6 +1,7 @@
 // The prize for last week's rank.
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 import "../../theme"
 
 RewardPopup {

@@ -1,6 +1,6 @@
 // A tab of the league panels. Its page shows while it is checked.
 import QtQuick
-import "../../controls"
+import "../../controls/inputs"
 import "../../theme"
 
 Tab {

@@ -1,6 +1,7 @@
 // The way to the daily bonus. The chest rattles while it can be claimed.
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 
 Offer {
     id: offer

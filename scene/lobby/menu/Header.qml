@@ -1,6 +1,7 @@
 // The upper bar: who the user is, the wallet and the way to the settings.
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 import "../../theme"
 
 Rectangle {

@@ -1,6 +1,7 @@
 // Blocks the game while it waits for the server.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Panel {

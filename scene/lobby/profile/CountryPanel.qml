@@ -1,6 +1,7 @@
 // The picker of the user's country.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

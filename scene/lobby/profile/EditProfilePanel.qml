@@ -1,6 +1,8 @@
 // The user's name and avatar.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

@@ -1,6 +1,7 @@
 // For a winner: falling confetti (the clip "Celebration") and rockets that rise and burst (the clip "Rocket").
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 import "../../theme"
 
 Layer {

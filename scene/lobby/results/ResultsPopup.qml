@@ -1,6 +1,7 @@
 // What the three results panels share. They have no cross: their buttons say where they lead.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 
 Popup {
     id: popup

@@ -1,6 +1,7 @@
 // Pieces spring from this point, hang for a moment, and stream one by one to the child "Wallet".
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 import "../../theme"
 
 Item {

@@ -1,6 +1,7 @@
 // Coins, diamonds or both that the server has granted.
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 
 RewardPopup {
     objectName: "rewardsCollectionPanelParent"

@@ -1,6 +1,7 @@
 // The day's ladder of videos, climbed from the bottom. The first tile is the top rung.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

@@ -1,6 +1,8 @@
 // The two ways to insure a match.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Popup {

@@ -1,6 +1,7 @@
 // The payout of an insured match.
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 
 RewardPopup {
     objectName: "insuranceRewardPanelParent"

@@ -1,6 +1,9 @@
 // Six offers of coins, six of diamonds, and free coins for a video.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Popup {

@@ -1,6 +1,6 @@
 // The digits of a room's or a team's code.
 import QtQuick
-import "../../controls"
+import "../../controls/inputs"
 
 InputField {
     maximumLength: 10

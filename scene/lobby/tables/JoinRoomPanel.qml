@@ -1,8 +1,9 @@
 // The keypad for the code of a private table or of a team.
 import QtQuick
-import "../choices"
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
+import "../choices"
 
 Popup {
     objectName: "joinCreatedRoomPanel"

@@ -1,6 +1,7 @@
 // The terms of a new private table, and the way to somebody else's.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 import "../choices"
 

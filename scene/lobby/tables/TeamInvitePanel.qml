@@ -1,6 +1,7 @@
 // A team that waits for its second player.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

@@ -1,6 +1,7 @@
 // The terms of a match of two against two, and the ways into it: with a stranger, or with a partner by a team code.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 import "../choices"
 

@@ -1,6 +1,7 @@
 // The lobby of a private room: its code over the board, and a button to invite a friend at each empty seat.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Layer {

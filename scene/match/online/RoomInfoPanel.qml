@@ -2,6 +2,7 @@
 import QtQuick
 import ".."
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

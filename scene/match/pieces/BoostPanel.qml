@@ -1,6 +1,7 @@
 // The five kinds of boost die, each with its values and its price.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

@@ -1,6 +1,7 @@
 // The top of a match screen: the way out, the settings, news of friends, the room's details and the user's diamonds.
 import QtQuick
 import "../../controls"
+import "../../controls/rewards"
 import "../../social"
 import "../../theme"
 

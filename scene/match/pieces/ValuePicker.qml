@@ -1,6 +1,7 @@
 // A bubble over a token, with a button for each value that it can move by. A tap anywhere else closes it.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Panel {

@@ -1,6 +1,8 @@
 // A chat that slides up from below the screen: a bar, the bubbles, and the line being typed.
 import QtQuick
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 import "../../theme"
 
 Item {

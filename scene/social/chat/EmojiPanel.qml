@@ -1,6 +1,7 @@
 // What can be said with one tap: an emoji, or one of the server's canned messages.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

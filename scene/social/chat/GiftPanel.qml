@@ -1,6 +1,7 @@
 // The gifts that can be sent to the player whose gift box was tapped.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

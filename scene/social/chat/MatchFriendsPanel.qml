@@ -1,8 +1,9 @@
 // The social friends to chat with from inside a match.
 import QtQuick
 import ".."
-import "../friends"
 import "../../controls"
+import "../../controls/panels"
+import "../friends"
 
 Popup {
     objectName: "friendListPanelForGlobalChatInGamePlay"

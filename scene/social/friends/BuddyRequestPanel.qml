@@ -1,6 +1,7 @@
 // Another player of the match asks to be a game buddy. Closed without an answer, the request waits on their profile.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Panel {

@@ -2,6 +2,8 @@
 import QtQuick
 import ".."
 import "../../controls"
+import "../../controls/inputs"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

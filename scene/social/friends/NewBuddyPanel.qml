@@ -1,6 +1,8 @@
 // The user and another player of the match have become game buddies.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
+import "../../controls/rewards"
 import "../../theme"
 
 Dialogue {

@@ -1,6 +1,7 @@
 // One player's public data: the user's own with the ways to edit it, or another's with block and the buddy choices.
 import QtQuick
 import "../../controls"
+import "../../controls/panels"
 import "../../theme"
 
 Popup {

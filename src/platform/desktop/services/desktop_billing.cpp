@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/desktop/services/desktop_services.h"
-#include "platform/desktop/services/key_value_file.h"
+#include "platform/desktop/services/storage/key_value_file.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/services/billing.h"
 

@@ -10,7 +10,7 @@
 #include "platform/desktop/qt_text.h"
 #include "platform/desktop/resources.h"
 #include "platform/desktop/services/desktop_services.h"
-#include "platform/desktop/services/key_value_file.h"
+#include "platform/desktop/services/storage/key_value_file.h"
 #include "platform/services/notifications.h"
 #include "platform/services/plugin.h"
 

@@ -1,6 +1,7 @@
 // A prize in front of turning rays. It pops in, with confetti, whenever it is shown.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Item {
     id: stage

@@ -1,6 +1,7 @@
 // An amount on a plate, behind a coin or a diamond. The picture is a child of the plate, and the text its sibling.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Item {
     property alias plateName: plate.objectName

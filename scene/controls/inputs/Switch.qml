@@ -1,6 +1,7 @@
 // A row with an icon, a caption and an on/off switch.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Tappable {
     id: toggle

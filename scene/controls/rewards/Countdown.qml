@@ -1,6 +1,7 @@
 // The time that is left, behind a clock.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Well {
     property alias textName: time.objectName

@@ -1,6 +1,7 @@
 // A box that is ticked or not.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 IconButton {
     property bool checked: false

@@ -1,6 +1,6 @@
 // The preferences: one file in the data folder.
 #include "platform/desktop/services/desktop_services.h"
-#include "platform/desktop/services/key_value_file.h"
+#include "platform/desktop/services/storage/key_value_file.h"
 #include "platform/services/preferences.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // A dialogue that asks before something is given up.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Dialogue {
     property alias text: message.text

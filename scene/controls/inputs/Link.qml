@@ -1,6 +1,7 @@
 // A line of underlined text that takes a tap.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Tappable {
     id: link

@@ -1,4 +1,4 @@
-#include "platform/desktop/services/key_value_file.h"
+#include "platform/desktop/services/storage/key_value_file.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,8 @@
 // A panel with a titled card. Its children stand in a column, and the card is as high as they are.
 // Any button named "Button_Close" closes the top panel; to give the cross another action, name it otherwise.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Panel {
     id: popup

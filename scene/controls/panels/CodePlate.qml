@@ -1,6 +1,7 @@
 // A code to read out or pass on.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Rectangle {
     property alias text: code.text

@@ -1,6 +1,7 @@
 // The user's coins or diamonds. Every pill in the scene is kept up to date; with a plus it leads to the store.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Tappable {
     id: pill

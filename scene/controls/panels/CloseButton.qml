@@ -1,6 +1,7 @@
 // The red cross. Under this name it closes the top panel.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 IconButton {
     objectName: "Button_Close"

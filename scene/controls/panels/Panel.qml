@@ -1,6 +1,6 @@
 // The root of anything on the panel stack. It is named as its field, and takes every tap meant for what is below.
 import QtQuick
-import "../theme"
+import "../../theme"
 
 Item {
     property alias scrim: shade.color

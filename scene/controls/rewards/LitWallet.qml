@@ -1,6 +1,6 @@
 // The wallet as a panel shows it: over the header's own, which the panel dims.
 import QtQuick
-import "../theme"
+import "../../theme"
 
 Row {
     x: 196

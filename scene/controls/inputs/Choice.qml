@@ -1,6 +1,7 @@
 // One of a few options, or a tab. A tap turns it on; the game turns the others off.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Button {
     id: choice

@@ -1,5 +1,6 @@
 // A picture and a sentence, as a row of a card. The children of the sentence lie on its right.
 import QtQuick
+import ".."
 
 Well {
     property alias picture: icon.picture

@@ -1,6 +1,7 @@
 // A title on an orange plate.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Rectangle {
     property alias text: label.text

@@ -1,6 +1,7 @@
 // One line of typed text.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 TextInput {
     id: field

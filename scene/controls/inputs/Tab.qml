@@ -1,6 +1,7 @@
 // One of a row of tabs. The chosen one is raised, and the others lie flat and dark.
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Choice {
     id: tab

@@ -1,6 +1,7 @@
 // Sparks that fly from this item's centre and fall. Its clip is "Burst".
 import QtQuick
-import "../theme"
+import ".."
+import "../../theme"
 
 Item {
     id: burst
