@@ -15,6 +15,7 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kPatience(40);
+constexpr std::chrono::seconds kBeforeASecondTap(5);
 constexpr double kStepSeconds = 0.5;
 // A game that offers a tap runs on only so long, or its own turn timer would take the offer back.
 constexpr int kStepsWhileOffering = 10;
@@ -125,7 +126,8 @@ Json MatchTable::SeatOf(int player, const Json& room) const {
   return {};
 }
 
-void MatchTable::Disturb(int player, const Json& faults) const {
+void MatchTable::Disturb(int player, const Json& faults) {
+  wasDisturbed_ = true;
   server.Post("/inspect/faults", With(faults, {{"user_id", UserId(player)}}));
 }
 
@@ -188,7 +190,9 @@ void MatchTable::WatchUntil(int player, const std::function<bool(const View&)>& 
 
 MatchTable::Rest MatchTable::ComeToRest(const Condition& isCutShort) {
   int stepsWhileOffering = 0;
-  for (const auto deadline = RealClock::now() + kPatience; RealClock::now() < deadline;) {
+  for (const auto begun = RealClock::now(); RealClock::now() < begun + kPatience;) {
+    // On a bad network a tap can be refused and, after a snapshot, offered again at the same event.
+    if (wasDisturbed_ && RealClock::now() > begun + kBeforeASecondTap) tappedAt_ = {};
     Rest rest{.room = Room()};
     if (isCutShort && isCutShort(rest.room)) return rest;
     const std::string phase = rest.room["phase"].Text();

@@ -43,7 +43,7 @@ class MatchTable {
   Json SeatOf(int player, const Json& room) const;
   const std::string& UserId(int player) const { return userIds_.at(player); }
   // The keys are those of "/inspect/faults".
-  void Disturb(int player, const Json& faults) const;
+  void Disturb(int player, const Json& faults);
 
   // Ends at a rest at which the condition holds: the server waits for a tap, and every board equals its own.
   void PlayUntil(const Condition& condition);
@@ -85,4 +85,5 @@ class MatchTable {
   std::set<int> away_;
   // The room as it was when the last roll or move was tapped.
   Json tappedAt_;
+  bool wasDisturbed_ = false;
 };
