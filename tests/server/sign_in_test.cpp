@@ -121,6 +121,15 @@ TEST_F(Session, AnExpiredSessionLeavesTheRunningMatch) {
   EXPECT_EQ(TopPanel(), "loginPanel");
 }
 
+TEST_F(Session, AnEndedSessionLeadsToTheLoginPanelAlsoWhenALateAnswerClosesItsMessage) {
+  SignIn();
+  server.Push("session_expired", {{"message", "Signed in elsewhere"}});
+  server.Push("response_referral", {{"status", false}, {"message", "No such code"}});
+  Tap("Button_Ok");
+  Settle();
+  EXPECT_EQ(TopPanel(), "loginPanel");
+}
+
 TEST_F(Session, TheBackKeyCannotCloseTheLoginPanelOverTheTutorial) {
   SignIn();
   Tap("Button_Tutorial");

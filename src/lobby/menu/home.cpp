@@ -11,6 +11,18 @@
 #include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
 
+namespace {
+
+// A late answer or a challenge can close the way to the login panel. The server answers nobody who is signed out, so
+// whatever such a user asked for next would wait for ever.
+void ReopenLoginIfSessionEnded() {
+  const MultiPlayerManager& server = *MultiPlayerManager::instance;
+  if (!StackManager::instance->IsEmpty() || server.USER_ID.empty() || !server.IsSocketAvailableAndOpen()) return;
+  if (MultiPlayerManager::StoredSignInKind() == LOGOUT) UIManager::instance->OpenPanel(UIManager::instance->loginPanel);
+}
+
+}  // namespace
+
 MainMenuCanvas::MainMenuCanvas() {
   UIManager& ui = *UIManager::instance;
   for (const Node& button : Node::Root().FindAll("Button_Setting")) {
@@ -47,6 +59,7 @@ void MainMenuCanvas::WritePreferenceDefaults() {
 void MainMenuCanvas::Update(float) {
   if (!menu_.IsActive() || SplashScreenManager::instance->splashScreenPanel.IsActive()) return;
   if (FrameLoop::instance->TakeBackKey()) HandleBackKey();
+  ReopenLoginIfSessionEnded();
 }
 
 void MainMenuCanvas::HandleBackKey() {
