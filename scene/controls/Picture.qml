@@ -1,4 +1,4 @@
-// A picture; a large one is drawn only when it first shows. Its name is one of:
+// A picture, drawn when it first shows. Its name is one of:
 //   "coin"                a file of scene/art
 //   "emoji:🎁"            an emoji or a flag
 //   "avatar:🦊:#ffe0a0"   an emoji on a disc
@@ -25,7 +25,6 @@ Image {
     onVisibleChanged: if (isMade && visible) wasShown = true
     Component.onCompleted: {
         isMade = true
-        // Small ones cost little memory, and a panel that had to draw its dozen would stall when it first opens.
-        wasShown = visible || Math.min(width, height) <= 110
+        wasShown = visible
     }
 }
