@@ -1,4 +1,5 @@
 #include "lobby/panels/ui_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "platform/services/preferences.h"
 #include "platform/services/protected_store.h"
 #include "support/server_test.h"
@@ -128,6 +129,20 @@ TEST_F(Session, AnEndedSessionLeadsToTheLoginPanelAlsoWhenALateAnswerClosesItsMe
   Tap("Button_Ok");
   Settle();
   EXPECT_EQ(TopPanel(), "loginPanel");
+}
+
+// The server would hold the request until a sign-in, under a progress panel that nothing could close.
+TEST_F(Session, AnInsurancePayoutWaitsForTheNextSessionWhenTheSessionEndsBeforeIt) {
+  SignIn();
+  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::DIAMOND_INSURANCE);
+  GamePlayInsuranceManager::instance->StartCoroutineForRequestInsuranceReward();
+  server.Push("session_expired", {{"message", "Signed in elsewhere"}});
+  Tap("Button_Ok");
+  Wait(2);
+  EXPECT_EQ(server.Count("request_insurance_reward"), 0);
+  EXPECT_EQ(TopPanel(), "loginPanel");
+  EXPECT_EQ(GamePlayInsuranceManager::GetCurrentInsuranceTypeFromPrefs(),
+            static_cast<int>(InsuranceType::DIAMOND_INSURANCE));
 }
 
 TEST_F(Session, TheBackKeyCannotCloseTheLoginPanelOverTheTutorial) {

@@ -176,8 +176,9 @@ void MultiPlayerManager::ChargeOfflineBoosts() {
 
 void MultiPlayerManager::RequestInsuranceRewards() {
   Log::Into();
-  // An acknowledgement does not outlive a lost link, so without one the payout waits for the next return to the menu.
-  if (!IsSocketAvailableAndOpen()) return;
+  // An acknowledgement does not outlive a lost link, and the server holds what a signed-out user asks for until a
+  // sign-in: either way the payout waits for the next return to the menu, and no progress panel waits for ever.
+  if (!IsSocketAvailableAndOpen() || StoredSignInKind() == LOGOUT) return;
   Emit("request_insurance_reward", {{"user_id", USER_ID}}, &MultiPlayerManager::ResponseInsuranceRewards);
   UIManager::instance->ShowProgress("Requesting Insurance Rewards...");
 }
