@@ -108,6 +108,25 @@ TEST_F(RestoreTest, ASnapshotStopsEverythingInFlight) {
   EXPECT_TRUE(Seat(2).diceRow.IsEmpty());
 }
 
+// The server remembers who has finished; after a restart the client must too.
+TEST_F(RestoreTest, AUserWhoHadFinishedWatchesOnAndLeavesAsAWinner) {
+  RestartInRoom();
+  const Json players = Json::Array({Player(0, {{"player_status", PlayerStatus::WIN}}), Player(1), Player(2)});
+  PushSnapshot(kMatch, With(MatchData(3, {{"userdata", players}}), ParseJson(R"({
+    "tokendata": [[56, 56, 56, 56], [3, -1, -1, -1], [9, -1, -1, -1]], "current_turn_peerid": 1,
+    "remain_booster_dicecount": 2})")));
+  EXPECT_EQ(GamePlayManager::instance->myCurrentStatus, PlayerStatus::WIN);
+  EXPECT_FALSE(CanTap("Button_BoostDice"));
+  EXPECT_FALSE(CanTap("DiceHandller"));
+
+  server.requests.clear();
+  Tap("Button_Back");
+  Tap("Button_Yes");
+  Settle();
+  EXPECT_THAT(server.Events(), Contains("request_win_leave"));
+  EXPECT_THAT(server.Events(), Not(Contains("request_leave_game")));
+}
+
 TEST_F(RestoreTest, EntriesOutOfRangeArePassedOver) {
   RestartInRoom();
   PushSnapshot(kMatch, MatchData(2, ParseJson(R"({"game_mode": 7, "tokendata": [[57, 4, -3, 5, 6], [], [1]],

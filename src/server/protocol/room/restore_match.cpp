@@ -61,6 +61,12 @@ void MultiPlayerManager::SetPreviousRoomGamePlayingData(const MatchSnapshot& sna
   }
   MarkPlayAsStarted();
   RestoreSeats(snapshot);
+  // A user who finished before a restart watches on, and leaves, as one who has just finished.
+  if (const RoomPlayers* own = RoomPlayerAt(snapshot.seating.ownPeerId.value_or(-1));
+      own && own->playerStatus == PlayerStatus::WIN) {
+    isPlayerWinTheGameAndWatchingGamePlay = true;
+    match.myCurrentStatus = PlayerStatus::WIN;
+  }
 
   if (!isPlayerWinTheGameAndWatchingGamePlay) {
     match.SetAutomaticPlay(snapshot.isUserInAutoPlay);
