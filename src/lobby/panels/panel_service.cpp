@@ -83,6 +83,8 @@ void UIManager::CloseCurrentActivePanel() {
 
 void UIManager::CloseAllActivePanels() {
   while (!StackManager::instance->IsEmpty()) ClosePanel(StackManager::instance->Peek());
+  // A reward that was granted but not yet collected has lost its panel, and will not fly to the wallet.
+  DisplayOwnCoinAndDiamondValueInTheWholeGame();
 }
 
 void UIManager::ClosePanelIfOpen(const Node& panel) {

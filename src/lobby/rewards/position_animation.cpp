@@ -24,9 +24,10 @@ Routine PositionAnimation::DoGetCoinOrDiamondRewardsAnimation(bool isDoCoinAnima
   co_await Seconds(kSecondsToClose);
   if (ui.dailyBonusPanelParent.IsActive()) MainMenuCanvas::instance->ResetDailyBonusPanelThings();
 
+  // Coins and diamonds fly together from one panel, which the first to land closes; nothing else is closed.
+  if (!StackManager::instance->Contains(offeredOn)) co_return;
   // A reward panel has no other way out, so it must close even when a panel has opened over it meanwhile.
-  const bool isCovered = StackManager::instance->Contains(offeredOn) && !ui.IsOnTop(offeredOn);
-  isCovered ? ui.ClosePanel(offeredOn) : ui.CloseCurrentActivePanel();
+  ui.IsOnTop(offeredOn) ? ui.CloseCurrentActivePanel() : ui.ClosePanel(offeredOn);
 }
 
 void PositionAnimation::PlayBurst(bool coins, Vec2 position) {

@@ -93,4 +93,17 @@ TEST_F(DailyBonus, AnOpenChestThatLosesItsButtonsGetsItsCrossBack) {
   EXPECT_THAT(OpenPanels(), IsEmpty());
 }
 
+TEST_F(DailyBonus, CoinsThatWillNotFlyShowInTheWalletAtOnce) {
+  OpenWhenDueIn(0);
+  Tap("Button_ClaimBonus");
+  server.Push("response_dailybonus_claim", With(user, {{"status", true},
+                                                       {"daily_bonus_coin", "1500"},
+                                                       {"user_coin", "4000"},
+                                                       {"daily_reward_remain_seconds", 7200}}));
+  Settle();
+  EXPECT_EQ(Text("Text_UserCoin"), "2.5k");
+  UIManager::instance->CloseAllActivePanels();
+  EXPECT_EQ(Text("Text_UserCoin"), "4k");
+}
+
 }  // namespace

@@ -32,6 +32,16 @@ TEST_F(RewardsCollection, ThePanelClosesFromUnderAMessageThatCameDuringTheBurst)
   EXPECT_THAT(OpenPanels(), ElementsAre("messageDialoguePanel"));
 }
 
+TEST_F(RewardsCollection, CollectingBothRewardsClosesOnlyTheirPanel) {
+  SignIn();
+  Tap("Button_Setting");
+  UIManager::instance->SetRewardsCollectionOnPanel("700", "7", true, false, "");
+  UIManager::instance->OpenPanel(UIManager::instance->rewardsCollectionPanelParent);
+  Tap("Button_CollectBothRewards");
+  Wait(2.8);
+  EXPECT_THAT(OpenPanels(), ElementsAre("settingPanel"));
+}
+
 TEST_F(RewardsCollection, AGrantIsOfferedByItsKindAndAnUnknownKindOnlyChangesTheWallet) {
   const auto grant = [this](int kind) {
     SignIn();
