@@ -71,6 +71,7 @@ TEST_F(FriendLists, ABuddyIsListedOnceAndRemovedWithoutWaitingForTheServer) {
   server.Push("response_newbuddy", FriendObject("B", true));
   EXPECT_THAT(RowNames(kBuddies), ElementsAre("B", "A"));
   EXPECT_EQ(Text("Text_FriendListEmpty"), "");
+  EXPECT_EQ(Text(kBadge), "1");
 
   Tap("A/Button_RemoveGameBuddy");
   Tap("Panel_RemoveConfirmationDialogue/Button_Close");
@@ -79,6 +80,7 @@ TEST_F(FriendLists, ABuddyIsListedOnceAndRemovedWithoutWaitingForTheServer) {
   EXPECT_THAT(server.Events(), ElementsAre("request_removebuddy"));
   EXPECT_EQ(server.Last("request_removebuddy"), Json({{"sender_userid", kUserId}, {"removed_userid", "B"}}));
   EXPECT_THAT(RowNames(kBuddies), ElementsAre("A"));
+  EXPECT_EQ(Text(kBadge), "");
 
   for (const char* id : {"B", "inviteFriendGameBuddyContentPanelRef", "A"}) {
     server.Push("response_removebuddy", {{"removed_userid", id}});

@@ -89,8 +89,9 @@ void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
   InAppManager::instance->ForgetReceipt();
   if (ShowIfRefused(answer)) return;
   ui.CloseProgress();
-  // A receipt that was sent again may be answered while any other panel shows.
-  if (ui.IsOnTop(ui.getMoreCoinsOrDiamondsPanel) || ui.IsOnTop(ui.luckyDicePanelParent)) ui.CloseCurrentActivePanel();
+  // A receipt that was sent again may be answered while any other panel shows. The lucky dice stays open: its
+  // message and its count of rolls show the purchase.
+  if (ui.IsOnTop(ui.getMoreCoinsOrDiamondsPanel)) ui.CloseCurrentActivePanel();
   myData.luckyDiceRollRemainCounter = answer["lucky_roll_remain_counter"].Int();
   TakeBalances(answer);
 

@@ -108,6 +108,7 @@ void UserManager::AddNewGameBuddy(const Friend& buddy) {
   gameBuddyRows_.RowOf(buddy.id).Destroy();
   gameBuddyRows_.Add(buddy);
   ShowEmptyListNotes();
+  CountOnlineFriends();
 }
 
 void UserManager::RemoveGameBuddyFromTheGameBuddyListAndPanel(const std::string& removedGameBuddyId) {
@@ -115,6 +116,7 @@ void UserManager::RemoveGameBuddyFromTheGameBuddyListAndPanel(const std::string&
   gameBuddyRows_.RowOf(removedGameBuddyId).Destroy();
   std::erase_if(myGameBuddyFriendsList, [&](const Friend& buddy) { return buddy.id == removedGameBuddyId; });
   ShowEmptyListNotes();
+  CountOnlineFriends();
 }
 
 void UserManager::UpdateFBFriendData(const Friend& fbFriend, bool isAllowNotification) {

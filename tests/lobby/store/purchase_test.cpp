@@ -142,3 +142,20 @@ TEST_F(Purchases, TheAnswerClosesTheStoreButNoOtherPanel) {
   EXPECT_THAT(OpenPanels(), ElementsAre("settingPanel", "rewardsCollectionPanelParent"));
   EXPECT_TRUE(CanTap("Button_CollectDiamondRewards"));
 }
+
+TEST_F(Purchases, BoughtRollsShowTheirCountOnTheLuckyDiceThatStaysOpen) {
+  user = With(user, {{"lucky_roll_remain_seconds", 600}, {"lucky_roll_remain_counter", 0}});
+  SignIn();
+  Tap("Button_LuckyDice");
+  Tap("Panel_BuyMoreCenter/Button_Buy");
+  Tap("Button_Confirm");
+  Settle();
+  EXPECT_EQ(ProductSent(), "rolls_5");
+
+  Credit(RewardKind::LuckyRolls);
+  EXPECT_THAT(OpenPanels(), ElementsAre("luckyDicePanelParent"));
+  EXPECT_EQ(Text("luckyDiceInAppRewardsPanelParent/Panel_LuckyDiceInAppRewardsPanel/Text_Message"), "Thanks");
+  EXPECT_EQ(Text("Image_Counter/Text"), "6");
+  Tap("Panel_LuckyDiceInAppRewardsPanel/Button_Ok");
+  EXPECT_TRUE(CanTap("Button_Roll"));
+}
