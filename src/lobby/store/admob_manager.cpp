@@ -175,6 +175,8 @@ void AdmobManager::PerformPendingTask() {
 
 void AdmobManager::HandOverPendingReward() {
   if (!isRewardPending) return;
+  // The server holds what a signed-out user asks for, under a progress panel, until a sign-in: that hands it over.
+  if (MultiPlayerManager::StoredSignInKind() == LOGOUT) return Log::Debug("Signed out: the reward waits for a sign-in");
   if (origin_ == Origin::Insurance && !UIManager::instance->CheckIsUserConnectedToInternetAndServer(false)) {
     return Log::Error("Not connected: the insured match waits for the next sign-in");
   }

@@ -158,6 +158,24 @@ TEST_F(VideoLadder, AVideoIsClaimedOnceEvenWhenTheLinkWasDown) {
   EXPECT_EQ(server.Count(kClaimRung), 2);
 }
 
+// The server would hold the claim of a signed-out user, under a progress panel that nothing could close.
+TEST_F(VideoLadder, AVideoThatEndsAfterTheSessionIsClaimedAtTheNextSignIn) {
+  SignIn();
+  Tap("Button_DailyVideos");
+  Tap("Button_WatchVideo");
+  server.Push("session_expired", {{"message", "Signed in elsewhere"}});
+  FinishVideo();
+  EXPECT_EQ(server.Count(kClaimRung), 0);
+  EXPECT_EQ(TopPanel(), "messageDialoguePanel");
+  Tap("Button_Ok");
+  Settle();
+  EXPECT_EQ(TopPanel(), "loginPanel");
+
+  Tap("Button_GuestLogin");
+  Settle();
+  EXPECT_EQ(server.Count(kClaimRung), 1);
+}
+
 TEST_F(VideoLadder, TheTopTileIsTheLastRungAndAClimbedLadderCountsDown) {
   user = With(user, {{"remain_reward_ads", 3}});
   SignIn();
