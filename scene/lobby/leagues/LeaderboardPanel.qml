@@ -90,13 +90,13 @@ Popup {
             objectName: "Row"
 
             CoinsRow {
-                nameY: 6
-                nameHeight: 26
+                nameY: 3
+                nameHeight: 32
 
                 Label {
                     objectName: "Text_WinGames"
                     x: 106
-                    y: 31
+                    y: 34
                     width: 150
                     height: 20
                     size: Theme.small

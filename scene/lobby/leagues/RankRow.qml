@@ -7,8 +7,9 @@ Rectangle {
     id: row
 
     property bool own: false
-    property real nameY: 0
-    property real nameHeight: height
+    // Two lines of a long name fit in this height, three would not.
+    property real nameHeight: 40
+    property real nameY: (height - nameHeight) / 2
 
     width: parent.width
     height: 58
@@ -27,6 +28,7 @@ Rectangle {
         Label { id: number; objectName: "Text_Number"; x: 3; width: 30; height: 36; size: Theme.body - 2 }
     }
     Avatar { objectName: "Image_ProfileBackImage"; x: 50; y: 5; size: 48 }
+    // A long name takes two smaller lines.
     Label {
         objectName: "Text_UserName"
         x: 106
@@ -34,7 +36,11 @@ Rectangle {
         width: row.width - 236
         height: row.nameHeight
         color: Theme.ink
-        maximumLineCount: 1
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 10
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        lineHeight: 0.9
         horizontalAlignment: Text.AlignLeft
     }
 }

@@ -12,7 +12,15 @@ Popup {
     spacing: 8
 
     Caption { text: "Name" }
-    InputField { objectName: "InputField_UserName"; placeholder: "Your name"; opacity: enabled ? 1 : 0.6 }
+    // Small enough for twenty letters of the widest kind.
+    InputField {
+        objectName: "InputField_UserName"
+        leftPadding: 14
+        rightPadding: 14
+        placeholder: "Your name"
+        opacity: enabled ? 1 : 0.6
+        font.pixelSize: Theme.body
+    }
     // Keeps its room, so that the card stands still while the name is typed.
     Item {
         width: parent.width

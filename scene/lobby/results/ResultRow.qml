@@ -29,7 +29,18 @@ Well {
         size: 42
         picture: visible ? "medal_" + row.rank : ""
     }
-    Label { x: 10; width: 42; height: parent.height; visible: row.rank > 3; text: row.rank; size: Theme.large }
+    // Below the medals a place has a disc, as in the ranked lists.
+    Rectangle {
+        x: 13
+        anchors.verticalCenter: parent.verticalCenter
+        visible: row.rank > 3
+        width: 36
+        height: 36
+        radius: 18
+        color: Theme.quiet
+
+        Label { anchors.fill: parent; text: row.rank; size: Theme.body }
+    }
     Avatar {
         id: face
         objectName: "Image_ProfileBackImage"
