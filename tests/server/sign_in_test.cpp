@@ -145,6 +145,15 @@ TEST_F(Session, AnInsurancePayoutWaitsForTheNextSessionWhenTheSessionEndsBeforeI
             static_cast<int>(InsuranceType::DIAMOND_INSURANCE));
 }
 
+TEST_F(Session, AGuestSignInWhoseAnswerWasLostWithTheLinkIsOfferedAgain) {
+  server.OnRequest("add_guestuser");
+  Launch();
+  Tap("Button_GuestLogin");
+  Reconnect();
+  EXPECT_EQ(server.Count("get_userdata"), 0);
+  EXPECT_THAT(OpenPanels(), ElementsAre("loginPanel"));
+}
+
 TEST_F(Session, TheBackKeyCannotCloseTheLoginPanelOverTheTutorial) {
   SignIn();
   Tap("Button_Tutorial");

@@ -62,6 +62,9 @@ void MultiPlayerManager::ResponseOfUpdateIsRequireForTheUser(const Json& answer)
 
 void MultiPlayerManager::SignInAsStored() {
   UIManager& ui = *UIManager::instance;
+  // A sign-in whose answer was lost with the link left no session to resume, and the server would call an empty one
+  // expired: it is asked for again.
+  if (StoredSignInKind() != LOGOUT && SessionToken().empty()) StoreSignInKind(LOGOUT);
   if (StoredSignInKind() != LOGOUT) {
     RequestUserData(SessionToken());
     if (ui.CurrentScreen() == Screen::Offline) RequestCurrentScreenStatus(AT_GAMEPLAY_OFFLINE);
