@@ -129,9 +129,12 @@ class Hostile : public LobbyTest {
     enter();
     const Json before = StoredPreferences();
     if (sample.isAcknowledgement) {
+      const int asked = server.Count(sample.name);
       kRequests.at(sample.name)(*MultiPlayerManager::instance);
       if (sample.name == "reqJoinTeamRoom") server.Acknowledge("reqTeamFindRoom", Granted({{"room_id", kRoomId}}));
-      server.Acknowledge(sample.name, mutation.payload());
+      // A signed-out user asks for no payout, which the server would not answer.
+      const bool isSignedOut = MultiPlayerManager::StoredSignInKind() == LOGOUT;
+      if (server.Count(sample.name) > asked || !isSignedOut) server.Acknowledge(sample.name, mutation.payload());
     } else {
       server.Push(sample.name, mutation.payload());
     }
