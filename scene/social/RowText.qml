@@ -4,7 +4,7 @@ import "../controls"
 import "../theme"
 
 Label {
-    width: parent.width
+    width: Positioner.index > 0 && parent.besideButtons !== undefined ? parent.besideButtons : parent.width
     size: Theme.small
     color: Theme.ink
     horizontalAlignment: Text.AlignLeft

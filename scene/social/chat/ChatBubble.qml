@@ -32,7 +32,6 @@ Item {
             width: Math.min(implicitWidth, bubble.widest)
             horizontalAlignment: Text.AlignLeft
             font.italic: true
-            fontSizeMode: Text.FixedSize
         }
         Paragraph {
             objectName: "childText"

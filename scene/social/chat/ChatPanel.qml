@@ -69,11 +69,15 @@ Item {
             }
 
             ScrollList {
+                id: messages
                 anchors { fill: parent; topMargin: 8; bottomMargin: 8 }
 
                 Column {
                     objectName: "content"
                     x: 8
+                    // A short conversation sits on the input bar, and so stays in sight when the keyboard lifts the
+                    // sheet.
+                    y: Math.max(0, messages.height - height)
                     width: parent.width - 16
                     spacing: 6
 

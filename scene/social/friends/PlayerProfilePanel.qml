@@ -25,13 +25,18 @@ Popup {
 
             Label { objectName: "Text_Level"; anchors { fill: parent; margins: 11; topMargin: 14 } size: Theme.small }
         }
+        // A long name takes a second line before it shrinks.
         Label {
             objectName: "Text_UserName"
             x: 120
-            y: 6
+            y: 2
             width: parent.width - x - (editProfile.visible ? 46 : 0)
-            height: 40
+            height: 50
             size: Theme.title
+            fontSizeMode: Text.Fit
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.9
             horizontalAlignment: Text.AlignLeft
         }
         Edit { id: editProfile; objectName: "Button_EditProfile"; y: 6 }
