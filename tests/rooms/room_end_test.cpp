@@ -110,6 +110,60 @@ TEST_F(RoomEndTest, MovesThatStillWaitCountWhenTheirPlayerFinishesOrLeaves) {
   EXPECT_EQ(TokensAt(0), "[-1,-1,-1,-1]") << "captured by the leaver's last move";
 }
 
+// A late move can come after the "win_game" that it brought about. It is still the next event, so nothing asks for a
+// snapshot, and unless it is played this board stays behind the server's for good.
+TEST_F(RoomEndTest, AFinishingMoveThatComesAfterItsWinIsStillPlayed) {
+  const std::vector<std::tuple<const char*, bool, int, const char*>> cases = {
+      {"watching", true, 0, "[[56, 56, 56, 56], [20, -1, -1, -1], [56, 56, 56, 50], [9, -1, -1, -1]]"},
+      {"playing", false, 0, "[[56, 56, 56, 40], [20, -1, -1, -1], [56, 56, 56, 50], [9, -1, -1, -1]]"},
+      {"watching a quick match, which puts all four home at the win", true, 1,
+       "[[56, 56, 56, 56], [20, -1, -1, -1], [-1, 10, 20, 50], [9, -1, -1, -1]]"},
+  };
+  for (const auto& [name, hasWon, mode, tokens] : cases) {
+    StartMatch(4);
+    const Json players = Json::Array({Player(0), Player(1), Player(2, {{"is_anytoken_killed", true}}), Player(3)});
+    PushSnapshot(0, MatchData(4, {{"game_mode", mode},
+                                  {"current_turn_peerid", 2},
+                                  {"userdata", players},
+                                  {"tokendata", ParseJson(tokens)}}));
+    if (hasWon) PushFinishers({Result(0, 250)});
+    PushDice(2, 6);
+    PushFinishers(hasWon ? std::vector{Result(0, 250), Result(2, 100)} : std::vector{Result(2, 250)});
+    PushMove(2, 3, 56, 6);
+    PushTurn(3);
+    Wait(3);
+
+    EXPECT_EQ(TokensAt(2), "[56,56,56,56]") << name;
+    EXPECT_EQ(TopPanel(), hasWon ? "winnerPanelParent" : "") << name;
+    EXPECT_EQ(server.Count("request_previous_room_missevent"), 0) << name;
+    if (hasWon) Back();
+    Leave();
+  }
+}
+
+// While the user watches, a lost move is noticed at the next event and mended by the snapshot, under the panel.
+TEST_F(RoomEndTest, AWatchingWinnerAsksForTheBoardThatItHasMissed) {
+  StartMatch(4);
+  PushSnapshot(0, MatchData(4, ParseJson(R"({"current_turn_peerid": 2, "tokendata":
+      [[56, 56, 56, 56], [20, -1, -1, -1], [56, 56, 56, 55], [9, -1, -1, -1]]})")));
+  PushFinishers({Result(0, 250)});
+  PushDice(2, 1);
+  ++eventId;  // the move home is lost
+  PushFinishers({Result(0, 250), Result(2, 100)});
+  PushTurn(3);
+  EXPECT_EQ(server.Last("request_previous_room_missevent")["missevent_previousroom_flag"], Json(0));
+
+  const Json players = Json::Array({Player(0, {{"player_status", PlayerStatus::WIN}}), Player(1),
+                                    Player(2, {{"player_status", PlayerStatus::WIN}}), Player(3)});
+  PushSnapshot(0, MatchData(4, With(ParseJson(R"({"current_turn_peerid": 3, "event_id": 4, "tokendata":
+      [[56, 56, 56, 56], [20, -1, -1, -1], [56, 56, 56, 56], [9, -1, -1, -1]]})"),
+                                    {{"userdata", players}})));
+  Settle();
+  EXPECT_EQ(TokensAt(2), "[56,56,56,56]");
+  EXPECT_EQ(TopPanel(), "winnerPanelParent");
+  EXPECT_FALSE(CanTap("DiceHandller"));
+}
+
 TEST_F(RoomEndTest, TheResultsEndTheRoomAndTheNextMatchStartsAfresh) {
   StartMatch(2);
   PushTurn(1);

@@ -17,8 +17,9 @@ void GamePlayManager::AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(const M
   if (tokenMoveCoroutineStorageQueueList.size() == 1) currentMovingTokenCoroutineRef.Start(MakeTokenMove(false));
 }
 
-// The moves of a seat that is out are skipped, and a leaver's tokens can be captured no more. So what the server has
-// relayed until then must be on the board first, or this board would differ from the others for good.
+// The moves of a seat that has left are skipped, a leaver's tokens can be captured no more, and a quick match puts a
+// finisher's tokens home at once. So what the server has relayed until then must be on the board first, or this board
+// would differ from the others for good.
 void GamePlayManager::CatchUpWithMoves() {
   if (tokenMoveCoroutineStorageQueueList.empty()) return;
   currentMovingTokenCoroutineRef.CancelAll();
@@ -47,10 +48,14 @@ Routine GamePlayManager::MakeTokenMove(bool isCatchingUp) {
   if (!earnedRoll) OfferNextChoice(move.playerId);
 }
 
-// Null for a move that is to be skipped.
+// Null for a move that is to be skipped. A seat that has finished may still have a move to come: a late event can
+// bring the move home after the "win_game" that it caused, and it must be played, or this board stays behind for
+// good. Only a token that already stands home, as a quick match puts all four at the win, has nothing left to do.
 Token* GamePlayManager::TokenToMove(const Move& move) {
-  if (GetPlayer(move.playerId).IsOut()) return nullptr;
+  const PlayerManager& seat = GetPlayer(move.playerId);
+  if (seat.playerStatus == PlayerStatus::LEFT) return nullptr;
   Token* token = GetToken(move.playerId, move.tokenId);
+  if (token && seat.playerStatus == PlayerStatus::WIN && token->currentPositionIndex == FINAL_POSITION) return nullptr;
   if (token && token->currentPositionIndex + move.stepToMoveToken > FINAL_POSITION) {
     UIManager::PrintCustomExceptionMessageForInformation(
         "GamePlayManager", "MakeTokenMove", "512",
