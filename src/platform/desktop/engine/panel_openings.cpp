@@ -83,15 +83,21 @@ void PanelOpenings::ShowThoseDrawnInTheNextStep() {
 }
 
 void PanelOpenings::ShowThoseDrawn() {
-  std::erase_if(opening_, [](Opening& opening) {
+  std::vector<QPointer<QQuickItem>> drawn;
+  std::erase_if(opening_, [&drawn](Opening& opening) {
     QQuickItem* panel = opening.panel;
     if (!panel) return true;
     const bool isReady = opening.isLaidOut && !IsDrawingAny(panel);
     if (!isReady && ++opening.stepsWaited < kMostStepsWaited) return false;
-    // What changes from now on shows in the same frame as all else.
-    DrawOffThread(panel, false);
-    panel->setProperty(kIsDrawn, true);
+    drawn.emplace_back(panel);
     return true;
   });
   if (!opening_.empty()) ShowThoseDrawnInTheNextStep();
+  // Last, for what a panel does as it shows may open or close another.
+  for (QQuickItem* panel : drawn) {
+    if (!panel || !panel->isVisible()) continue;
+    // What changes from now on shows in the same frame as all else.
+    DrawOffThread(panel, false);
+    panel->setProperty(kIsDrawn, true);
+  }
 }
