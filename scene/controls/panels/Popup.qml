@@ -16,7 +16,7 @@ Panel {
     property alias spacing: column.spacing
     default property alias content: column.data
 
-    onVisibleChanged: if (visible) rise.restart()
+    onIsDrawnChanged: if (isDrawn) rise.restart()
 
     Card {
         id: card

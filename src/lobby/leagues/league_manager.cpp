@@ -44,7 +44,10 @@ LeagueManager::LeagueManager()
   UIManager& ui = *UIManager::instance;
   week_.Find("Button_LeagueInfo").BindTap([&ui] { ui.OpenPanel(ui.leagueInfoPanelParent); });
   infoTabs_.Bind([this](int tab) { DoToggleListInLeagueInfoPanel(tab); });
-  ui.SetPanelRules(ui.leagueInfoPanelParent, {.setUp = [this] { DoToggleListInLeagueInfoPanel(kOverviewTab); }});
+  ui.SetPanelRules(ui.leagueInfoPanelParent, {.setUp = [this] {
+                     ShowLastWeek();
+                     DoToggleListInLeagueInfoPanel(kOverviewTab);
+                   }});
   ui.SetPanelRules(ui.leagueWinnerBonusPanelParent,
                    {.tearDown = [this] { TurnChestChip(false); }, .blocksBackKeyOn = {Screen::Lobby}});
 }
@@ -112,8 +115,16 @@ void LeagueManager::SetLeagueOverviewPanelInLeagueInfoPanel(const LeagueOverview
   ShowPrize(row, league.amount, league.kind);
 }
 
-void LeagueManager::SetDataOnLeagueLeaderBoardLastWeekResultListPanel(const std::vector<RankedPlayer>& winners) const {
-  lastWeek_.Draw(winners);
+void LeagueManager::SetDataOnLeagueLeaderBoardLastWeekResultListPanel(const std::vector<RankedPlayer>& winners) {
+  lastWeekWinners_ = winners;
+  isLastWeekShown_ = false;
+  if (UIManager::instance->leagueInfoPanelParent.IsActive()) ShowLastWeek();
+}
+
+void LeagueManager::ShowLastWeek() {
+  if (isLastWeekShown_) return;
+  lastWeek_.Draw(lastWeekWinners_);
+  isLastWeekShown_ = true;
 }
 
 void LeagueManager::SetLeagueWinnerBonusPanel(const std::string& message, const std::string& leagueWinValue,

@@ -26,7 +26,8 @@ class LeagueManager : public Manager<LeagueManager> {
   // Also starts the countdown. `endsAt` is in Unix milliseconds.
   void SetLeagueInfoPanelInLeaderBoardPanel(League league, int64_t endsAt, const std::vector<LeaguePrize>& prizes);
   void SetLeagueOverviewPanelInLeagueInfoPanel(const LeagueOverview& league) const;
-  void SetDataOnLeagueLeaderBoardLastWeekResultListPanel(const std::vector<RankedPlayer>& winners) const;
+  // The rows are made when the league panel opens, rather than in the frame that opens the leaderboard.
+  void SetDataOnLeagueLeaderBoardLastWeekResultListPanel(const std::vector<RankedPlayer>& winners);
   // Fills the prize pop-up and opens it.
   void SetLeagueWinnerBonusPanel(const std::string& message, const std::string& leagueWinValue, RewardKind kind,
                                  int winLeagueId);
@@ -36,6 +37,7 @@ class LeagueManager : public Manager<LeagueManager> {
  private:
   void Update(float seconds) override;
   void ShowTimeLeft();
+  void ShowLastWeek();
   static float GetLeagueProcessBarPercentageToShowInProfilePanel();
   void DoToggleListInLeagueInfoPanel(int toggleIndex) const { infoTabs_.Mark(toggleIndex); }
   void CollectLeagueWinnerBonus(RewardKind kind);
@@ -53,6 +55,8 @@ class LeagueManager : public Manager<LeagueManager> {
   const ChoiceGroup infoTabs_{infoCard_, {"Button_Overview", "Button_Info", "Button_Result"}};
   const std::vector<Node> overviewRows_ = infoCard_.Find("Panel_TogglePanelsParent/Panel_Overview").Children();
   const RankingList lastWeek_{infoCard_.Find("Panel_TogglePanelsParent/Panel_Result/LastWeek")};
+  std::vector<RankedPlayer> lastWeekWinners_;
+  bool isLastWeekShown_ = true;
 
   const Node bonusCard_;
   const Node claimButton_ = bonusCard_.Find("Button_ClaimBonus");

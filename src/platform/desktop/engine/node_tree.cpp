@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/desktop/engine/node_state.h"
+#include "platform/desktop/engine/panel_openings.h"
 #include "platform/desktop/engine/scene_window.h"
 #include "platform/desktop/qt_text.h"
 #include "platform/log.h"
@@ -136,6 +137,7 @@ Node Node::Clone(std::string_view name, const Node& parent) const {
   copy->setObjectName(name.empty() ? original->objectName() : ToQt(name));
   copy->setParent(holder);
   copy->setParentItem(holder);
+  SceneWindow::instance->Openings().Adopt(copy);
   component->completeCreate();
 
   Node node = NodeAccess::Of(copy);

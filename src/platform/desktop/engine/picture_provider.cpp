@@ -127,6 +127,7 @@ QImage Tinted(const QImage& picture, const QColor& tint) {
 
 QString PictureProvider::Keep(const QImage& picture) {
   const QBrush brush(picture.scaled(kFetchedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  const QMutexLocker locked(&fetchedLock_);
   fetched_.append(DrawDisc(brush, kFetchedSize));
   return "fetched:" + QString::number(fetched_.size() - 1);
 }
@@ -139,6 +140,11 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
   return picture;
 }
 
+QImage PictureProvider::Fetched(int index) const {
+  const QMutexLocker locked(&fetchedLock_);
+  return fetched_.value(index);
+}
+
 QImage PictureProvider::Draw(const QString& name, QSize size) const {
   const QStringList pieces = name.split(':');
   if (pieces[0] == "plate") return DrawPlate(pieces, size);
@@ -148,7 +154,7 @@ QImage PictureProvider::Draw(const QString& name, QSize size) const {
     return DrawDisc(QColor(pieces.value(2)), size, DrawEmoji(pieces.value(1), size * kEmojiShareOfAvatar));
   }
   if (pieces[0] == "fetched") {
-    return fetched_.value(pieces.value(1).toInt()).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return Fetched(pieces.value(1).toInt()).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   return DrawArt(name, size);
 }

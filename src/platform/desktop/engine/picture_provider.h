@@ -1,8 +1,9 @@
 // Draws every picture of the scene at the size it is shown in; `Picture.qml` tells the names.
-// Tinting is done here because the software renderer has no shader effects.
+// Tinting is done here because the software renderer has no shader effects. Pictures may be asked for on any thread.
 #pragma once
 
 #include <QImage>
+#include <QMutex>
 #include <QQuickImageProvider>
 
 class PictureProvider : public QQuickImageProvider {
@@ -16,6 +17,8 @@ class PictureProvider : public QQuickImageProvider {
 
  private:
   QImage Draw(const QString& name, QSize size) const;
+  QImage Fetched(int index) const;
 
+  mutable QMutex fetchedLock_;
   QList<QImage> fetched_;
 };

@@ -1,8 +1,10 @@
 #include "platform/desktop/engine/remote_control.h"
 
+#include <private/qquickimagebase_p.h>
 #include <private/qquickitem_p.h>
 
 #include <QGuiApplication>
+#include <functional>
 #include <optional>
 
 #include "platform/desktop/engine/node_state.h"
@@ -142,5 +144,20 @@ bool Type(std::string_view text) {
 void PressBackKey() { PressKey(Qt::Key_Escape); }
 
 bool SaveScreenshot(const std::string& file) { return Window().grabWindow().save(ToQt(file), "PNG"); }
+
+PictureCounts CountPictures(const Node& node) {
+  PictureCounts counts;
+  const std::function<void(QQuickItem*)> count = [&counts, &count](QQuickItem* item) {
+    if (const auto* picture = qobject_cast<QQuickImageBase*>(item)) {
+      ++counts.all;
+      counts.drawn += picture->status() == QQuickImageBase::Ready;
+      counts.beingDrawn += picture->status() == QQuickImageBase::Loading;
+      counts.offThread += picture->asynchronous();
+    }
+    for (QQuickItem* child : item->childItems()) count(child);
+  };
+  if (QQuickItem* item = NodeAccess::ItemOf(node)) count(item);
+  return counts;
+}
 
 }  // namespace remote_control

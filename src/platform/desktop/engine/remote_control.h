@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/node.h"
+
 namespace remote_control {
 
 // Path and text of all that shows. An unnamed text goes by the path of the object it is in.
@@ -19,5 +21,15 @@ bool Tap(std::string_view pathEnd);
 bool Type(std::string_view text);
 void PressBackKey();
 bool SaveScreenshot(const std::string& file);
+
+// Of the pictures in the object and in all inside it: how many there are, have been drawn, are being drawn, and will
+// be drawn off the main thread.
+struct PictureCounts {
+  int all = 0;
+  int drawn = 0;
+  int beingDrawn = 0;
+  int offThread = 0;
+};
+PictureCounts CountPictures(const Node& node);
 
 }  // namespace remote_control

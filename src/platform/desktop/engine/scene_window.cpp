@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/engine/node_state.h"
+#include "platform/desktop/engine/panel_openings.h"
 #include "platform/desktop/engine/picture_provider.h"
 #include "platform/desktop/resources.h"
 #include "platform/engine/frame_loop.h"
@@ -78,6 +79,8 @@ SceneWindow::SceneWindow(const DesktopOptions& options)
   // Making the scene takes most of the start, so a window shows a picture of the splash first.
   const std::unique_ptr<QQuickItem> launchScreen = options.headless ? nullptr : ShowLaunchScreen();
   root_ = Load("scene/Scene.qml");
+  // Without a window a step makes all that it shows, as a test or a screenshot expects.
+  openings_ = std::make_unique<PanelOpenings>(*this, *root_, !options.headless);
   sortingLayers_ = root_->property("sortingLayers").toStringList();
   SetViewport(0, 1);
 

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_options.h"
 #include "platform/instance.h"
 
+class PanelOpenings;
 class PictureProvider;
 
 class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
@@ -21,6 +22,7 @@ class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
   // Where destroyed items wait to be deleted.
   QQuickItem* Bin() { return &bin_; }
   PictureProvider& Pictures() const { return *pictures_; }
+  const PanelOpenings& Openings() const { return *openings_; }
   const QStringList& SortingLayers() const { return sortingLayers_; }
 
   void ReportPauseAndFocus();
@@ -50,6 +52,7 @@ class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
   PictureProvider* pictures_;  // the engine's
   QQuickItem bin_;
   std::unique_ptr<QQuickItem> root_;
+  std::unique_ptr<PanelOpenings> openings_;
   QStringList sortingLayers_;
   bool closed_ = false;
 };

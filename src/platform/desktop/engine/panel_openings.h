@@ -1,0 +1,35 @@
+// Opens panels without a long frame. A panel is an item with the property "isDrawn", which is true while it shows.
+// In a window the pictures of a panel that is not showing are drawn off the main thread, and an opening panel shows in
+// the first step after the layout that has them all. So the frame that opens it does not draw it too, nor its pictures.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <vector>
+
+class PanelOpenings : public QObject {
+ public:
+  // Finds the panels of the scene. Without `drawsOffThread` a panel shows as it opens.
+  PanelOpenings(QQuickWindow& window, QQuickItem& scene, bool drawsOffThread);
+
+  // Something new in a panel that has yet to show is drawn off the main thread too.
+  void Adopt(QQuickItem* item) const;
+
+ private:
+  struct Opening {
+    QPointer<QQuickItem> panel;
+    bool isLaidOut = false;
+    int stepsWaited = 0;
+  };
+
+  void Watch(QQuickItem* panel);
+  void VisibilityChanged(QQuickItem* panel);
+  void ShowThoseDrawnInTheNextStep();
+  void ShowThoseDrawn();
+
+  bool drawsOffThread_;
+  std::vector<Opening> opening_;
+  bool isPosted_ = false;
+};
