@@ -2,7 +2,6 @@
 
 #include <private/qquickimagebase_p.h>
 
-#include <functional>
 #include <utility>
 
 #include "platform/engine/frame_loop.h"
@@ -14,11 +13,6 @@ constexpr const char* kIsDrawn = "isDrawn";
 constexpr int kMostStepsWaited = 30;
 
 bool IsPanel(const QQuickItem* item) { return item->metaObject()->indexOfProperty(kIsDrawn) >= 0; }
-
-void ForEachPicture(QQuickItem* item, const std::function<void(QQuickImageBase*)>& action) {
-  if (auto* picture = qobject_cast<QQuickImageBase*>(item)) action(picture);
-  for (QQuickItem* child : item->childItems()) ForEachPicture(child, action);
-}
 
 void DrawOffThread(QQuickItem* item, bool offThread) {
   ForEachPicture(item, [offThread](QQuickImageBase* picture) { picture->setAsynchronous(offThread); });
@@ -37,6 +31,11 @@ void FindPanels(QQuickItem* item, std::vector<QQuickItem*>& panels) {
 }
 
 }  // namespace
+
+void ForEachPicture(QQuickItem* item, const std::function<void(QQuickImageBase*)>& action) {
+  if (auto* picture = qobject_cast<QQuickImageBase*>(item)) action(picture);
+  for (QQuickItem* child : item->childItems()) ForEachPicture(child, action);
+}
 
 PanelOpenings::PanelOpenings(QQuickWindow& window, QQuickItem& scene, bool drawsOffThread)
     : drawsOffThread_(drawsOffThread) {

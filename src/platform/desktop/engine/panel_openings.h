@@ -7,7 +7,13 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <vector>
+
+class QQuickImageBase;
+
+// Every picture in the item and in all that is inside it.
+void ForEachPicture(QQuickItem* item, const std::function<void(QQuickImageBase*)>& action);
 
 class PanelOpenings : public QObject {
  public:

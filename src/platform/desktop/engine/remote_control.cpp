@@ -4,10 +4,10 @@
 #include <private/qquickitem_p.h>
 
 #include <QGuiApplication>
-#include <functional>
 #include <optional>
 
 #include "platform/desktop/engine/node_state.h"
+#include "platform/desktop/engine/panel_openings.h"
 #include "platform/desktop/engine/scene_window.h"
 #include "platform/desktop/qt_text.h"
 
@@ -147,16 +147,14 @@ bool SaveScreenshot(const std::string& file) { return Window().grabWindow().save
 
 PictureCounts CountPictures(const Node& node) {
   PictureCounts counts;
-  const std::function<void(QQuickItem*)> count = [&counts, &count](QQuickItem* item) {
-    if (const auto* picture = qobject_cast<QQuickImageBase*>(item)) {
-      ++counts.all;
-      counts.drawn += picture->status() == QQuickImageBase::Ready;
-      counts.beingDrawn += picture->status() == QQuickImageBase::Loading;
-      counts.offThread += picture->asynchronous();
-    }
-    for (QQuickItem* child : item->childItems()) count(child);
-  };
-  if (QQuickItem* item = NodeAccess::ItemOf(node)) count(item);
+  QQuickItem* item = NodeAccess::ItemOf(node);
+  if (!item) return counts;
+  ForEachPicture(item, [&counts](const QQuickImageBase* picture) {
+    ++counts.all;
+    counts.drawn += picture->status() == QQuickImageBase::Ready;
+    counts.beingDrawn += picture->status() == QQuickImageBase::Loading;
+    counts.offThread += picture->asynchronous();
+  });
   return counts;
 }
 
