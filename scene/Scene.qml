@@ -31,12 +31,12 @@ Item {
 
     objectName: "Scene"
 
-    MainMenu {}
+    MainMenu { covered: (login.visible && login.isDrawn) || cover.visible || splash.visible }
     OnlineMatch {}
     OfflineScreen {}
     TutorialScreen {}
     BoardEffects {}
-    LogoCover { objectName: "plainPanelWithLogo" }
+    LogoCover { id: cover; objectName: "plainPanelWithLogo" }
     // Below the panels, because its sign-in opens some.
     LoginChangePopUp {}
 
@@ -86,7 +86,7 @@ Item {
         WinnerPanel {}
         GameOverPanel {}
         TeamUpGameOverPanel {}
-        LoginPanel {}
+        LoginPanel { id: login }
         GuestPopUp {}
         InviteFriendsPanel {}
         RemoveBuddyPanel {}
@@ -121,7 +121,7 @@ Item {
         GateDialogue {}
     }
 
-    Splash {}
+    Splash { id: splash }
 
     // The platform's own.
     Layer {

@@ -4,6 +4,11 @@ import "../../controls"
 import "../../theme"
 
 Rectangle {
+    id: bar
+
+    // While something covers the whole screen, clips that loop rest.
+    property bool resting: false
+
     objectName: "Panel_BottomBar"
     anchors.bottom: parent.bottom
     width: parent.width
@@ -32,6 +37,7 @@ Rectangle {
                 SequentialAnimation {
                     objectName: "InviteFriendsButtonAtMainMenuAnimation"
                     loops: Animation.Infinite
+                    paused: running && bar.resting
 
                     PauseAnimation { duration: 2400 }
                     NumberAnimation {

@@ -14,7 +14,7 @@ Offer {
     picture: "chest_closed"
     icon.rotation: angle
 
-    Rattle on angle { objectName: "DailyBonusBoxButtonAnimation"; running: offer.ready && offer.visible }
+    Rattle on angle { objectName: "DailyBonusBoxButtonAnimation"; running: offer.ready && offer.visible && !offer.resting }
 
     Badge { objectName: "Image_Sign"; x: parent.width / 2 + 12; y: -3; visible: offer.ready; text: "!" }
 }

@@ -13,7 +13,7 @@ Offer {
     Badge { x: parent.width / 2 + 12; y: -3; visible: offer.ready; text: "!" }
     SequentialAnimation {
         objectName: "LuckyDiceButtonAnimationInHomeScreen"
-        running: offer.ready && offer.visible
+        running: offer.ready && offer.visible && !offer.resting
         loops: Animation.Infinite
         alwaysRunToEnd: true
 

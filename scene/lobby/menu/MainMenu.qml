@@ -5,6 +5,11 @@ import "../../social"
 import "../../theme"
 
 FullScreen {
+    id: menu
+
+    // True while another screen covers this one whole, which spares the renderer its clips.
+    property bool covered: false
+
     objectName: "mainMenuCanvasParent"
     visible: true
 
@@ -30,8 +35,8 @@ FullScreen {
             id: offers
             spacing: 0
 
-            DailyBonusOffer {}
-            LuckyDiceOffer {}
+            DailyBonusOffer { resting: menu.covered }
+            LuckyDiceOffer { resting: menu.covered }
             Offer { objectName: "DailyVideos"; buttonName: "Button_DailyVideos"; text: "Videos"; picture: "emoji:🎬" }
             Offer {
                 objectName: "ShareAndEarn"
@@ -79,7 +84,7 @@ FullScreen {
     }
 
     SocialButtons { anchors { top: header.bottom; right: parent.right; margins: 16 } inMatch: false }
-    BottomBar { id: bottomBar }
+    BottomBar { id: bottomBar; resting: menu.covered }
 
     component Entry: Button {
         id: entry

@@ -7,6 +7,8 @@ Item {
     id: offer
 
     property bool ready: false
+    // While something covers the whole screen, clips that loop rest.
+    property bool resting: false
     property alias buttonName: button.objectName
     property alias text: caption.text
     property alias picture: icon.picture

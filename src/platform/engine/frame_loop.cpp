@@ -21,23 +21,39 @@ void DropEnded(auto& tasks) {
 
 }  // namespace
 
-LifeCycle::LifeCycle() { FrameLoop::instance->members_.push_back(this); }
+LifeCycle::LifeCycle() {
+  FrameLoop::instance->members_.push_back(this);
+  FrameLoop::instance->unstarted_.push_back(this);
+}
 
 // The loop may be walking its members, so the place is only emptied here.
-LifeCycle::~LifeCycle() { *std::ranges::find(FrameLoop::instance->members_, this) = nullptr; }
+LifeCycle::~LifeCycle() {
+  FrameLoop& loop = *FrameLoop::instance;
+  *std::ranges::find(loop.members_, this) = nullptr;
+  if (started_) return;
+  if (const auto unstarted = std::ranges::find(loop.unstarted_, this); unstarted != loop.unstarted_.end()) {
+    *unstarted = nullptr;
+  }
+}
 
 void FrameLoop::Step(double seconds) {
   Clock::instance->Advance(seconds);
   const size_t tweenCount = tweens_.size();
   const size_t routineCount = routines_.size();
 
-  ForEachMember([](LifeCycle& member) {
-    if (!std::exchange(member.started_, true)) member.Start();
-  });
+  // By index: a start may make new members, which start in this pass too.
+  for (size_t index = 0; index < unstarted_.size(); ++index) {  // NOLINT(modernize-loop-convert)
+    if (LifeCycle* member = unstarted_[index]) {
+      member->started_ = true;
+      member->Start();
+    }
+  }
+  unstarted_.clear();
   RunPosted();
-  ForEachMember([seconds](LifeCycle& member) {
-    if (member.started_) member.Update(static_cast<float>(seconds));
-  });
+  for (size_t index = 0; index < members_.size(); ++index) {  // NOLINT(modernize-loop-convert)
+    LifeCycle* member = members_[index];
+    if (member && member->started_) member->Update(static_cast<float>(seconds));
+  }
   AdvanceFirst(tweenCount, tweens_, seconds);
   AdvanceFirst(routineCount, routines_, seconds);
 

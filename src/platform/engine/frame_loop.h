@@ -44,6 +44,8 @@ class FrameLoop : public Instance<FrameLoop> {
   void RunPosted();
 
   std::vector<LifeCycle*> members_;
+  // Those made since the last frame's starts, which the members hold too.
+  std::vector<LifeCycle*> unstarted_;
   std::vector<std::shared_ptr<TweenTask>> tweens_;
   std::vector<std::shared_ptr<Task>> routines_;
   std::mutex postedMutex_;

@@ -4,6 +4,8 @@
 
 void InputfieldSlideScreen::Update(float) {
   constexpr Vec2 kClearance = Pixels(0, 20);
+  // A hidden field has no keyboard: the sheet is put back in the first step in which it shows again.
+  if (!sheet_.IsShowing()) return;
   const float keyboardShare = InputFieldActive() ? Device::instance->KeyboardHeight() : 0;
   if (keyboardShare <= 0) return sheet_.SetPosition({});
 
