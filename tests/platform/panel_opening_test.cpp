@@ -1,3 +1,4 @@
+#include "lobby/panels/ui_manager.h"
 #include "platform/desktop/engine/remote_control.h"
 #include "support/game_test.h"
 
@@ -39,6 +40,28 @@ TEST_F(PanelOpening, APanelShowsOnceItsPicturesAreDrawnOffTheMainThread) {
   EXPECT_TRUE(AreAllDrawnOffTheMainThread(panel));
   Tap("Button_Setting");
   EXPECT_TRUE(WaitInRealTimeUntil([&panel] { return panel.Alpha() == 1; }));
+}
+
+// What closes as a panel opens, as the wait for the server's answer does, goes in the frame that brings the panel.
+TEST_F(PanelOpening, TheWindowDrawsNothingNewUntilTheOpeningPanelShows) {
+  Launch();
+  const Node panel = Node::Root().Find("Panels/settingPanel");
+  const Node progress = Node::Root().Find("Panels/progressPanel");
+  int framesWithPanel = 0;
+  int framesWithNeither = 0;
+  const remote_control::FrameWatch counting = remote_control::WatchFrames([&] {
+    const bool panelShows = panel.IsShowing() && panel.Alpha() == 1;
+    framesWithPanel += panelShows ? 1 : 0;
+    framesWithNeither += !panelShows && !progress.IsShowing() ? 1 : 0;
+  });
+  UIManager::instance->ShowProgress("Loading...");
+  ASSERT_TRUE(WaitInRealTimeUntil([&progress] { return progress.Alpha() == 1; }));
+  framesWithNeither = 0;
+
+  UIManager::instance->CloseProgress();
+  Tap("Button_Setting");
+  EXPECT_TRUE(WaitInRealTimeUntil([&framesWithPanel] { return framesWithPanel > 0; }));
+  EXPECT_EQ(framesWithNeither, 0);
 }
 
 TEST_F(PanelOpening, RowsMadeForAPanelThatHasYetToShowAreDrawnOffTheMainThreadToo) {

@@ -1,7 +1,9 @@
 #include "platform/desktop/engine/panel_openings.h"
 
 #include <private/qquickimagebase_p.h>
+#include <private/qquickwindow_p.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/frame_loop.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr const char* kIsDrawn = "isDrawn";
 // Not for ever, whatever has become of a picture.
 constexpr int kMostStepsWaited = 30;
+// The rest of the screen stands still for no longer.
+constexpr int kMostStepsHeld = 4;
 
 bool IsPanel(const QQuickItem* item) { return item->metaObject()->indexOfProperty(kIsDrawn) >= 0; }
 
@@ -38,7 +42,7 @@ void ForEachPicture(QQuickItem* item, const std::function<void(QQuickImageBase*)
 }
 
 PanelOpenings::PanelOpenings(QQuickWindow& window, QQuickItem& scene, bool drawsOffThread)
-    : drawsOffThread_(drawsOffThread) {
+    : window_(window), drawsOffThread_(drawsOffThread) {
   std::vector<QQuickItem*> panels;
   FindPanels(&scene, panels);
   for (QQuickItem* panel : panels) Watch(panel);
@@ -53,6 +57,27 @@ void PanelOpenings::Adopt(QQuickItem* item) const {
   for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
     if (IsPanel(above)) return above->property(kIsDrawn).toBool() ? void() : DrawOffThread(item, true);
   }
+}
+
+bool PanelOpenings::IsWorthHolding() const {
+  return std::ranges::any_of(opening_, [](const Opening& opening) {
+    return opening.panel && opening.stepsWaited < kMostStepsHeld;
+  });
+}
+
+bool PanelOpenings::HoldsDrawing() {
+  if (!IsWorthHolding()) return false;
+  // As the drawing would: the layout asks for the pictures of the sizes that it gives.
+  QQuickWindowPrivate::get(&window_)->polishItems();
+  for (Opening& opening : opening_) opening.isLaidOut = true;
+  isHeld_ = true;
+  return true;
+}
+
+void PanelOpenings::DrawIfNoLongerHeld() {
+  if (!isHeld_ || IsWorthHolding()) return;
+  isHeld_ = false;
+  window_.requestUpdate();
 }
 
 void PanelOpenings::Watch(QQuickItem* panel) {
@@ -70,6 +95,7 @@ void PanelOpenings::VisibilityChanged(QQuickItem* panel) {
   }
   if (drawsOffThread_) DrawOffThread(panel, true);
   panel->setProperty(kIsDrawn, isVisible);
+  DrawIfNoLongerHeld();
 }
 
 void PanelOpenings::ShowThoseDrawnInTheNextStep() {
@@ -99,4 +125,5 @@ void PanelOpenings::ShowThoseDrawn() {
     DrawOffThread(panel, false);
     panel->setProperty(kIsDrawn, true);
   }
+  DrawIfNoLongerHeld();
 }

@@ -158,4 +158,13 @@ PictureCounts CountPictures(const Node& node) {
   return counts;
 }
 
+FrameWatch WatchFrames(std::function<void()> afterEach) {
+  auto* connection = new QMetaObject::Connection(
+      QObject::connect(&Window(), &QQuickWindow::afterRendering, &Window(), std::move(afterEach)));
+  return FrameWatch(connection, [](QMetaObject::Connection* watched) {
+    QObject::disconnect(*watched);
+    delete watched;  // NOLINT(cppcoreguidelines-owning-memory)
+  });
+}
+
 }  // namespace remote_control

@@ -1,6 +1,8 @@
 // Eyes and hands on the headless window: what a person would see of the scene, and do to it.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,5 +33,9 @@ struct PictureCounts {
   int offThread = 0;
 };
 PictureCounts CountPictures(const Node& node);
+
+// Calls `afterEach` whenever the window has drawn a frame, until the watch is dropped.
+using FrameWatch = std::shared_ptr<void>;
+FrameWatch WatchFrames(std::function<void()> afterEach);
 
 }  // namespace remote_control

@@ -150,6 +150,7 @@ void SceneWindow::PressBackKey() {
 
 bool SceneWindow::event(QEvent* event) {
   if (event->type() == QEvent::Close) Close();
+  if (event->type() == QEvent::UpdateRequest && openings_ && openings_->HoldsDrawing()) return true;
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
