@@ -60,9 +60,8 @@ void PanelOpenings::Adopt(QQuickItem* item) const {
 }
 
 bool PanelOpenings::IsWorthHolding() const {
-  return std::ranges::any_of(opening_, [](const Opening& opening) {
-    return opening.panel && opening.stepsWaited < kMostStepsHeld;
-  });
+  return std::ranges::any_of(
+      opening_, [](const Opening& opening) { return opening.panel && opening.stepsWaited < kMostStepsHeld; });
 }
 
 bool PanelOpenings::HoldsDrawing() {
