@@ -12,9 +12,10 @@ Popup {
     spacing: 8
 
     Caption { text: "Name" }
-    // Small enough for twenty letters of the widest kind.
+    // Takes twenty letters, and is wide enough for twenty of the widest kind.
     InputField {
         objectName: "InputField_UserName"
+        maximumLength: 20
         leftPadding: 14
         rightPadding: 14
         placeholder: "Your name"

@@ -84,6 +84,9 @@ TEST_F(OwnProfile, SavesOnlyAChangeWithANameThatIsLongEnough) {
     EXPECT_EQ(!Text("Text_Limitation").empty(), each.tooShort) << each.name;
     EXPECT_EQ(CanTap("Button_Save"), each.saveable) << each.name;
   }
+  TypeName(std::string(25, 'W'));
+  EXPECT_EQ(Text("InputField_UserName"), std::string(20, 'W'));
+  TypeName(" Zoë! ");
 
   Tap("Button_Avatar15");
   Tap("Button_Save");
