@@ -96,6 +96,8 @@ class UserManager : public Manager<UserManager> {
 
   void CreateGameJoinRequestNotificationAndPushIntoQueue(const UserNotificationData& challenge);
   static void JoinFromMatch(const UserNotificationData& challenge);
+  // The pop-ups and the rows of the requests panel.
+  void ClearAllRequestsFromFriendRequestPanel();
 
   bool isSendRequestForGamePlayFromTheHomeScreen = false;
   // Accepted during a match. It lasts as long as the question "Leave?" is open.
@@ -116,7 +118,6 @@ class UserManager : public Manager<UserManager> {
   void CloseGameReqestNotification(const std::string& roomCode);
   void RemoveRequestFromFriendRequestPanel(const std::string& roomCode);
   void FriendGamePlayRequestAcceptedAndRemoveItFromGamePlayRequestPanel(const std::string& roomCode);
-  void ClearAllRequestsFromFriendRequestPanel();
 
   std::string friendIdRefForSendRequest;
 

@@ -94,6 +94,21 @@ TEST_F(Challenges, OneThatCannotBeJoinedSendsNothing) {
   EXPECT_THAT(server.Events(), IsEmpty());
 }
 
+// The server answers no join of an ended session: the progress panel would stay over the message for ever.
+TEST_F(Challenges, ThoseOfASessionThatEndsGoWithIt) {
+  SignIn();
+  server.Push("challenge_received", Challenge("111"));
+  Receive(Challenge("222"));
+  server.Push("session_expired", {{"message", "Signed in elsewhere"}});
+  EXPECT_FALSE(CanTap(kPopUpAccept));
+  EXPECT_THAT(RowNames(kRows), IsEmpty());
+  Tap("Button_Ok");
+  Wait(5);
+  EXPECT_FALSE(CanTap(kPopUpAccept));
+  EXPECT_EQ(TopPanel(), "loginPanel");
+  EXPECT_THAT(server.Events(), IsEmpty());
+}
+
 TEST_F(Challenges, EachKindJoinsItsOwnWayAndFromAMatchOnlyAfterAYes) {
   struct Kind {
     const char* name;

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
+#include "social/user_manager.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ void MultiPlayerManager::EndRefusedSession(const std::string& message) {
 
   UIManager& ui = *UIManager::instance;
   ui.CloseAllActivePanels();
+  // The challenges were sent to the ended session, whose joins the server no longer answers.
+  UserManager::instance->ClearAllRequestsFromFriendRequestPanel();
   ui.panelLoginChange.SetActive(false);
   ui.ShowMessage(message);
   ui.AddOkAction([&ui] { ui.SessionExpiredListenerForMessageDialogueOkButton(); });
