@@ -187,6 +187,18 @@ TEST_F(RestoreTest, APrivateLobbyStartsWithoutACountdown) {
   EXPECT_EQ(MultiPlayerManager::instance->myData.userCoin, "2300");
 }
 
+// The play button would open its panel over the login panel, for a table that the server would never make.
+TEST_F(RestoreTest, APlayButtonThatAskedIsForgottenWhenTheSessionEnds) {
+  SignIn();
+  StoreRoom();
+  Tap("Button_PlayWithFriends");
+  server.Push("session_expired", {{"message", "Signed in elsewhere"}});
+  PushRoomIsGone();
+  EXPECT_THAT(OpenPanels(), ElementsAre("messageDialoguePanel"));
+  Tap("Button_Ok");
+  EXPECT_THAT(OpenPanels(), ElementsAre("loginPanel"));
+}
+
 TEST_F(RestoreTest, APlayButtonGivesUpEveryRoomButARunningMatch) {
   SignIn();
   const std::vector<std::pair<Action, const char*>> cases = {

@@ -1,4 +1,5 @@
 // MultiPlayerManager: changes to the signed-in account, and the ways its session ends.
+#include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "match/online/game_play_manager.h"
 #include "platform/log.h"
@@ -90,8 +91,9 @@ void MultiPlayerManager::EndRefusedSession(const std::string& message) {
 
   UIManager& ui = *UIManager::instance;
   ui.CloseAllActivePanels();
-  // The challenges were sent to the ended session, whose joins the server no longer answers.
+  // What the ended session had asked for is no longer wanted: the server answers no table or join of it.
   UserManager::instance->ClearAllRequestsFromFriendRequestPanel();
+  MainMenuCanvas::instance->TakePlayButtonThatAsked();
   ui.panelLoginChange.SetActive(false);
   ui.ShowMessage(message);
   ui.AddOkAction([&ui] { ui.SessionExpiredListenerForMessageDialogueOkButton(); });
