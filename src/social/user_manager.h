@@ -96,8 +96,8 @@ class UserManager : public Manager<UserManager> {
 
   void CreateGameJoinRequestNotificationAndPushIntoQueue(const UserNotificationData& challenge);
   static void JoinFromMatch(const UserNotificationData& challenge);
-  // The pop-ups and the rows of the requests panel.
-  void ClearAllRequestsFromFriendRequestPanel();
+  // What slides in over everything: the news of friends, and their challenges with the rows of the requests panel.
+  void ClearPopUps();
 
   bool isSendRequestForGamePlayFromTheHomeScreen = false;
   // Accepted during a match. It lasts as long as the question "Leave?" is open.
@@ -118,6 +118,7 @@ class UserManager : public Manager<UserManager> {
   void CloseGameReqestNotification(const std::string& roomCode);
   void RemoveRequestFromFriendRequestPanel(const std::string& roomCode);
   void FriendGamePlayRequestAcceptedAndRemoveItFromGamePlayRequestPanel(const std::string& roomCode);
+  void ClearAllRequestsFromFriendRequestPanel();
 
   std::string friendIdRefForSendRequest;
 

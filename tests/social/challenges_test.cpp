@@ -109,6 +109,24 @@ TEST_F(Challenges, ThoseOfASessionThatEndsGoWithIt) {
   EXPECT_THAT(server.Events(), IsEmpty());
 }
 
+// A challenge from the login panel would wait under "Creating Room..." for a table that no server makes.
+TEST_F(Challenges, NoneGoesOutFromAFriendsNewsOnceTheUserIsSignedOut) {
+  const std::vector<Action> endings = {
+      [this] { server.Push("session_expired", {{"message", "Signed in elsewhere"}}); },
+      [this] {
+        Tap("Button_Setting");
+        Tap("Button_FacebookLogOut");
+      },
+  };
+  for (const Action& end : endings) {
+    SignIn();
+    LetBuddyComeOnline();
+    ASSERT_TRUE(CanTap("Button_Challenge"));
+    end();
+    EXPECT_FALSE(CanTap("Button_Challenge"));
+  }
+}
+
 TEST_F(Challenges, EachKindJoinsItsOwnWayAndFromAMatchOnlyAfterAYes) {
   struct Kind {
     const char* name;

@@ -92,7 +92,7 @@ void MultiPlayerManager::EndRefusedSession(const std::string& message) {
   UIManager& ui = *UIManager::instance;
   ui.CloseAllActivePanels();
   // What the ended session had asked for is no longer wanted: the server answers no table or join of it.
-  UserManager::instance->ClearAllRequestsFromFriendRequestPanel();
+  UserManager::instance->ClearPopUps();
   MainMenuCanvas::instance->TakePlayButtonThatAsked();
   ui.panelLoginChange.SetActive(false);
   ui.ShowMessage(message);

@@ -163,11 +163,16 @@ void UserManager::OpenGlobalChatPanelOfTheFriend(const std::string& friendId, co
   GlobalChatManager::instance->OpenConversation(friendId, friendName);
 }
 
+void UserManager::ClearPopUps() {
+  inGameStatusChangedNotificationQueue.Clear();
+  ClearAllRequestsFromFriendRequestPanel();
+}
+
 void UserManager::ForgetFriends() {
   SetFBFriends({});
   SetGameBuddyFriends({});
   FirebaseManager::instance->userNotificationDataList.clear();
   ForgetPendingChallenge();
-  ClearAllRequestsFromFriendRequestPanel();
+  ClearPopUps();
   GlobalChatManager::instance->ClearUIOfChatMessagesToTheGlobalChatNotificationPanelList();
 }
