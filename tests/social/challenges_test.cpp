@@ -112,7 +112,9 @@ TEST_F(Challenges, ThoseOfASessionThatEndsGoWithIt) {
 // A challenge from the login panel would wait under "Creating Room..." for a table that no server makes.
 TEST_F(Challenges, NoneGoesOutFromAFriendsNewsOnceTheUserIsSignedOut) {
   const std::vector<Action> endings = {
-      [this] { server.Push("session_expired", {{"message", "Signed in elsewhere"}}); },
+      [this] {
+        server.Push("session_expired", {{"message", "Signed in elsewhere"}});
+      },
       [this] {
         Tap("Button_Setting");
         Tap("Button_FacebookLogOut");
