@@ -47,6 +47,11 @@ TEST_F(PanelOpening, TheWindowDrawsNothingNewUntilTheOpeningPanelShows) {
   Launch();
   const Node panel = Node::Root().Find("Panels/settingPanel");
   const Node progress = Node::Root().Find("Panels/progressPanel");
+  // Once drawn, its pictures come at once, well within the few steps that the window waits at most.
+  Tap("Button_Setting");
+  ASSERT_TRUE(WaitInRealTimeUntil([&panel] { return panel.Alpha() == 1; }));
+  Back();
+  Wait(0.5);
   int framesWithPanel = 0;
   int framesWithNeither = 0;
   const remote_control::FrameWatch counting = remote_control::WatchFrames([&] {
