@@ -159,12 +159,10 @@ PictureCounts CountPictures(const Node& node) {
 }
 
 FrameWatch WatchFrames(std::function<void()> afterEach) {
-  auto* connection = new QMetaObject::Connection(
-      QObject::connect(&Window(), &QQuickWindow::afterRendering, &Window(), std::move(afterEach)));
-  return FrameWatch(connection, [](QMetaObject::Connection* watched) {
-    QObject::disconnect(*watched);
-    delete watched;  // NOLINT(cppcoreguidelines-owning-memory)
-  });
+  // The connection ends with its receiver.
+  auto watcher = std::make_shared<QObject>();
+  QObject::connect(&Window(), &QQuickWindow::afterRendering, watcher.get(), std::move(afterEach));
+  return watcher;
 }
 
 }  // namespace remote_control
