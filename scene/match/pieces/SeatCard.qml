@@ -32,17 +32,19 @@ Item {
     height: 70
     visible: false
 
-    // The yard of the seat on turn breathes.
-    Plate {
+    // The yard of the seat on turn breathes. Only its rim is drawn, through four windows onto one plate, so that each
+    // breath repaints the rim and not the whole yard under it.
+    Item {
+        id: breath
+
+        // Deep enough for the rounded corners.
+        readonly property real edge: 16
+
         x: card.yardCentre.x - width / 2
         y: card.yardCentre.y - height / 2
         width: 170
         height: 170
-        radius: 15
         visible: card.onTurn
-        topColor: "transparent"
-        rim: 5
-        rimColor: "white"
 
         SequentialAnimation on opacity {
             running: card.onTurn && card.visible
@@ -50,6 +52,33 @@ Item {
 
             NumberAnimation { from: 1; to: 0.3; duration: 600; easing.type: Easing.InOutSine }
             NumberAnimation { from: 0.3; to: 1; duration: 600; easing.type: Easing.InOutSine }
+        }
+        Repeater {
+            model: [Qt.rect(0, 0, breath.width, breath.edge),
+                    Qt.rect(0, breath.height - breath.edge, breath.width, breath.edge),
+                    Qt.rect(0, breath.edge, breath.edge, breath.height - 2 * breath.edge),
+                    Qt.rect(breath.width - breath.edge, breath.edge, breath.edge, breath.height - 2 * breath.edge)]
+
+            Item {
+                required property rect modelData
+
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                clip: true
+
+                Plate {
+                    x: -parent.x
+                    y: -parent.y
+                    width: breath.width
+                    height: breath.height
+                    radius: 15
+                    topColor: "transparent"
+                    rim: 5
+                    rimColor: "white"
+                }
+            }
         }
     }
     Picture {
