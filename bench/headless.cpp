@@ -3,11 +3,13 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <chrono>
+#include <utility>
 
 #include "app/build_settings.h"
 #include "app/game.h"
 #include "figures.h"
-#include "lobby/leagues/ranking_list.h"
+#include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/profile/avatars.h"
 #include "platform/desktop/desktop_platform.h"
@@ -72,6 +74,13 @@ QWindow& ShowWindow() {
   return window;
 }
 
+void DrawWindow(QWindow& window) {
+  QEvent drawNow(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&window, &drawNow);
+}
+
+// Until the list shows: its first screenful is made, laid out and drawn. The label tells of the frames that make the
+// rest.
 void LongList(benchmark::State& state) {
   std::vector<RankedPlayer> players;
   for (int row = 0; row < kRows; ++row) {
@@ -82,19 +91,31 @@ void LongList(benchmark::State& state) {
   const Node panel = UIManager::instance->leaderBoardPanel;
   UIManager::instance->OpenPanel(panel);
   panel.Find("Panel_LeaderBoard/Panel_ToggleScrollViews/Button_GlobalLeaderBoard").SetOn(true);
-  const RankingList list(panel.Find("Panel_LeaderBoard/leaderBoardGlobalListScrollView"));
+  const Node rows = panel.Find("Panel_LeaderBoard/leaderBoardGlobalListScrollView/Rows");
 
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> framesAfter;
   for (auto _ : state) {
     state.PauseTiming();
-    list.Clear();
+    MainMenuCanvas::ClearLeaderBoardPanelGlobalListContent();
     game.Step();
     state.ResumeTiming();
-    list.Draw(players);
-    QEvent drawNow(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&window, &drawNow);
+    MainMenuCanvas::SetDataOnLeaderBoardGlobalListPanel(players);
+    DrawWindow(window);
+    state.PauseTiming();
+    for (size_t made = rows.Clones().size(); made < players.size();) {
+      const Clock::time_point begun = Clock::now();
+      game.Step();
+      DrawWindow(window);
+      const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+      if (rows.Clones().size() > std::exchange(made, rows.Clones().size())) framesAfter.push_back(milliseconds);
+    }
+    state.ResumeTiming();
   }
   state.counters["bound"] = 50;
-  state.SetLabel("laid out and drawn");
+  state.SetLabel(Concat("until it shows; then ", framesAfter.size() / kTimedLists, " frames of ",
+                        Rounded(Percentile(framesAfter, 0.5)), " ms, at most ", Rounded(Percentile(framesAfter, 1)),
+                        " ms"));
 }
 
 // Prints the mean time of a benchmark as a row of the table.

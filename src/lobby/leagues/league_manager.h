@@ -54,7 +54,7 @@ class LeagueManager : public Manager<LeagueManager> {
   const Node infoCard_;
   const ChoiceGroup infoTabs_{infoCard_, {"Button_Overview", "Button_Info", "Button_Result"}};
   const std::vector<Node> overviewRows_ = infoCard_.Find("Panel_TogglePanelsParent/Panel_Overview").Children();
-  const RankingList lastWeek_{infoCard_.Find("Panel_TogglePanelsParent/Panel_Result/LastWeek")};
+  RankingList lastWeek_{infoCard_.Find("Panel_TogglePanelsParent/Panel_Result/LastWeek")};
   std::vector<RankedPlayer> lastWeekWinners_;
   bool isLastWeekShown_ = true;
 

@@ -1,5 +1,7 @@
 #include "lobby/leagues/ranking_list.h"
 
+#include <algorithm>
+
 #include "lobby/panels/ui_manager.h"
 #include "platform/text.h"
 #include "server/wire/leaderboard.h"
@@ -16,15 +18,34 @@ void RankingList::ShowPlayer(const Node& row, const std::string& rank, const Ran
                                           player.userDpIndex, player.profileUrl);
 }
 
-void RankingList::Draw(const std::vector<RankedPlayer>& players, const std::string& markedUserId) const {
+void RankingList::Draw(const std::vector<RankedPlayer>& players, const std::string& markedUserId) {
   Clear();
   ShowNoRecord(players.empty());
+  AddRows(players, markedUserId, 0, kRowsAtOnce);
+  if (players.size() > kRowsAtOnce) later_.Start(AddRowsLater(players, markedUserId));
+}
+
+void RankingList::Clear() {
+  later_.CancelAll();
+  rows_.DestroyClones();
+}
+
+void RankingList::AddRows(const std::vector<RankedPlayer>& players, const std::string& markedUserId, size_t from,
+                          size_t count) const {
   const Node rowTemplate = rows_.Find("Row");
-  int number = 0;
-  for (const RankedPlayer& player : players) {
-    const std::string rank = ToText(++number);
+  for (size_t index = from; index < std::min(from + count, players.size()); ++index) {
+    const RankedPlayer& player = players[index];
+    const std::string rank = ToText(index + 1);
     const Node row = rowTemplate.Clone(rank);
     ShowPlayer(row, rank, player);
     if (!markedUserId.empty() && player.userId == markedUserId) row.SetFlag("own", true);
+  }
+}
+
+Routine RankingList::AddRowsLater(std::vector<RankedPlayer> players, std::string markedUserId) {
+  co_await Seconds(kRestAfterSeconds);
+  for (size_t from = kRowsAtOnce; from < players.size(); from += kRowsInAFrame) {
+    AddRows(players, markedUserId, from, kRowsInAFrame);
+    co_await NextFrame();
   }
 }

@@ -13,25 +13,23 @@ namespace {
 constexpr int kFriendsTab = 0;
 constexpr int kGlobalTab = 1;
 
-Node Card() { return UIManager::instance->leaderBoardPanel.Find("Panel_LeaderBoard"); }
-RankingList GlobalList() { return RankingList(Card().Find("leaderBoardGlobalListScrollView")); }
-RankingList FriendsList() { return RankingList(Card().Find("leaderBoardFbFriendListScrollView")); }
-
-ChoiceGroup Tabs() {
-  return {Card().Find("Panel_ToggleScrollViews"), {"Button_FriendsLeaderBoard", "Button_GlobalLeaderBoard"}};
-}
-
 }  // namespace
+
+Node MainMenuCanvas::LeaderboardCard() { return UIManager::instance->leaderBoardPanel.Find("Panel_LeaderBoard"); }
+
+ChoiceGroup MainMenuCanvas::LeaderboardTabs() {
+  return {LeaderboardCard().Find("Panel_ToggleScrollViews"), {"Button_FriendsLeaderBoard", "Button_GlobalLeaderBoard"}};
+}
 
 void MainMenuCanvas::BindLeaderboard() const {
   menu_.Find("Panel_BottomBar/Button_Leaderboard").BindTap([] {
     MultiPlayerManager::instance->RequestForLeaderBoardData();
   });
-  Tabs().Bind(DoToggleListInLeaderBoardPanel);
+  LeaderboardTabs().Bind(DoToggleListInLeaderBoardPanel);
 
   const auto showTheBest = [] {
     DoToggleListInLeaderBoardPanel(kGlobalTab);
-    GlobalList().ScrollToTop();
+    instance->globalList_.ScrollToTop();
   };
   const auto stopCountdown = [] { LeagueManager::instance->isAllowToDoCountOfLeagueEndsInTime = false; };
   UIManager& ui = *UIManager::instance;
@@ -41,15 +39,15 @@ void MainMenuCanvas::BindLeaderboard() const {
 void MainMenuCanvas::DoToggleListInLeaderBoardPanel(int toggleIndex) {
   const bool friends = toggleIndex == kFriendsTab;
   Log::Debug(friends ? "FB Friends" : "Global");
-  Tabs().Mark(friends ? kFriendsTab : kGlobalTab);
+  LeaderboardTabs().Mark(friends ? kFriendsTab : kGlobalTab);
 }
 
 void MainMenuCanvas::SetDataOnLeaderBoardGlobalListPanel(const std::vector<RankedPlayer>& players) {
-  GlobalList().Draw(players, MultiPlayerManager::instance->myData.userID);
+  instance->globalList_.Draw(players, MultiPlayerManager::instance->myData.userID);
 }
 
 void MainMenuCanvas::SetFbFriendsListOnLeaderBoard(const std::vector<RankedPlayer>& friends) {
-  const RankingList list = FriendsList();
+  RankingList& list = instance->friendsList_;
   list.Draw(friends);
   // No other kind of account has friends to list.
   if (MultiPlayerManager::StoredSignInKind() != FACEBOOK_LOGIN) list.ShowNoRecord(false);
@@ -57,9 +55,9 @@ void MainMenuCanvas::SetFbFriendsListOnLeaderBoard(const std::vector<RankedPlaye
 
 void MainMenuCanvas::SetBottomSideOwnRankDataInLeaderBoardPanel(const std::string& rank, const std::string& coins) {
   const MyData& user = MultiPlayerManager::instance->myData;
-  RankingList::ShowPlayer(Card().Find("ownRankDataBottomSidePanelRefInLeaderBoardPanel"), rank,
+  RankingList::ShowPlayer(LeaderboardCard().Find("ownRankDataBottomSidePanelRefInLeaderBoardPanel"), rank,
                           {user.userID, user.userName, user.winGames, coins, user.profileDpIndex, user.profileUrl});
 }
 
-void MainMenuCanvas::ClearLeaderBoardPanelGlobalListContent() { GlobalList().Clear(); }
-void MainMenuCanvas::ClearLeaderBoardPanelFbFriendsContent() { FriendsList().Clear(); }
+void MainMenuCanvas::ClearLeaderBoardPanelGlobalListContent() { instance->globalList_.Clear(); }
+void MainMenuCanvas::ClearLeaderBoardPanelFbFriendsContent() { instance->friendsList_.Clear(); }

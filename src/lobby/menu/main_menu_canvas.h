@@ -5,12 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "lobby/leagues/ranking_list.h"
 #include "lobby/menu/bet_stepper.h"
 #include "lobby/menu/choices.h"
 #include "platform/engine/manager.h"
 #include "server/room_codes.h"
-
-struct RankedPlayer;
 
 class MainMenuCanvas : public Manager<MainMenuCanvas> {
   // ---- Home ----
@@ -196,4 +195,10 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
  private:
   void BindLeaderboard() const;
   static void DoToggleListInLeaderBoardPanel(int toggleIndex);
+
+  static Node LeaderboardCard();
+  static ChoiceGroup LeaderboardTabs();
+
+  RankingList globalList_{LeaderboardCard().Find("leaderBoardGlobalListScrollView")};
+  RankingList friendsList_{LeaderboardCard().Find("leaderBoardFbFriendListScrollView")};
 };

@@ -21,6 +21,10 @@ class LeaderboardTest : public ServerTest {
  protected:
   void Open(const Json& league, const std::vector<Json>& friends = {}) {
     Tap("Button_Leaderboard");
+    Answer(league, friends);
+  }
+
+  void Answer(const Json& league, const std::vector<Json>& friends = {}) {
     server.Push("response_ledgeleaderbourd",
                 {{"status", true}, {"ledge", league}, {"friend", {{"friend_lederlist", Json::Array(friends)}}}});
   }
@@ -69,17 +73,31 @@ TEST_F(LeaderboardTest, ListsThePlayersAndMarksTheUserOnlyAmongAll) {
   EXPECT_NE(Text("FriendListScrollView/Text_NoRecord"), "");
 }
 
-TEST_F(LeaderboardTest, ALongListOpensAtItsTop) {
+// A long list shows its first screenful at once and the rest within a moment; one drawn again while its rows are still
+// coming keeps only the new rows.
+TEST_F(LeaderboardTest, ALongListShowsAtOnceAndOpensAtItsTop) {
   SignIn();
-  std::vector<Json> players;
-  for (int rank = 1; rank <= 100; ++rank) players.push_back(Player(ToText(rank), Concat("Player ", rank)));
-  const Json league = {{"ledge_lederlist", Json::Array(players)}};
-  Open(league);
-  InCard("leaderBoardGlobalListScrollView/Rows").ScrollToBottom();
+  const auto league = [](const char* name, int count) {
+    std::vector<Json> players;
+    for (int rank = 1; rank <= count; ++rank) players.push_back(Player(ToText(rank), Concat(name, " ", rank)));
+    return Json({{"ledge_lederlist", Json::Array(players)}});
+  };
+  const Node rows = InCard("leaderBoardGlobalListScrollView/Rows");
+  Open(league("Player", 100));
+  EXPECT_EQ(Text("Rows/7/Text_UserName"), "Player 7");
+  EXPECT_LT(rows.Clones().size(), 100U);
+  Wait(1);
+  rows.ScrollToBottom();
   EXPECT_EQ(Text("Rows/100/Text_UserName"), "Player 100");
   Back();
-  Open(league);
+
+  Open(league("Player", 100));
   EXPECT_EQ(Text("Rows/1/Text_UserName"), "Player 1");
+  Answer(league("Rival", 12));
+  Wait(1);
+  EXPECT_EQ(rows.Clones().size(), 12U);
+  rows.ScrollToBottom();
+  EXPECT_EQ(Text("Rows/12/Text_UserName"), "Rival 12");
   Tap("Button_FriendsLeaderBoard");
   EXPECT_EQ(Text("FriendListScrollView/Text_NoRecord"), "");
 }
