@@ -13,12 +13,6 @@ struct RankedPlayer;
 
 class RankingList {
  public:
-  // Rows made in the frame that draws the list: as many as it shows.
-  static constexpr int kRowsAtOnce = 7;
-  // The rest wait until the panel has shown and risen, and then come a few in each frame, some 2 ms of work.
-  static constexpr double kRestAfterSeconds = 0.35;
-  static constexpr int kRowsInAFrame = 3;
-
   explicit RankingList(const Node& list);
 
   // Fills any `RankRow`, also one outside a list.
@@ -31,6 +25,12 @@ class RankingList {
   void ScrollToTop() const { rows_.ScrollToTop(); }
 
  private:
+  // Rows made in the frame that draws the list: as many as it shows.
+  static constexpr size_t kRowsAtOnce = 7;
+  // The rest wait until the panel has shown and risen, and then come a few in each frame, some 2 ms of work.
+  static constexpr double kRestAfterSeconds = 0.35;
+  static constexpr size_t kRowsInAFrame = 3;
+
   void AddRows(const std::vector<RankedPlayer>& players, const std::string& markedUserId, size_t from,
                size_t count) const;
   Routine AddRowsLater(std::vector<RankedPlayer> players, std::string markedUserId);
