@@ -2,19 +2,18 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThreadPool>
-#include <QTimer>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/clock.h"
 #include "platform/desktop/engine/scene_window.h"
+#include "platform/desktop/frame_pace.h"
 #include "platform/desktop/services/desktop_services.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/random.h"
@@ -22,10 +21,6 @@
 namespace {
 
 using RealClock = std::chrono::steady_clock;
-
-constexpr int kFrameMilliseconds = 16;
-// A stall, or a computer that slept, must not make the game leap.
-constexpr double kLongestFrame = 0.25;
 
 // A fault in the scene's QML is a fault of the program, like a path that finds nothing.
 void LogToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -98,19 +93,12 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options) : parts_(std::ma
 DesktopPlatform::~DesktopPlatform() = default;
 
 void DesktopPlatform::Run() {
-  QElapsedTimer sinceLastFrame;
-  sinceLastFrame.start();
-  QTimer frames;
-  frames.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&frames, &QTimer::timeout, [&] {
-    const double seconds = std::min(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9, kLongestFrame);
-    sinceLastFrame.restart();
+  const FramePace pace([this](double seconds) {
     parts_->loop.Step(seconds);
     parts_->window.AdvanceClips(seconds);
     parts_->clock.Set(QDateTime::currentMSecsSinceEpoch());
     if (HasQuit()) QGuiApplication::quit();
   });
-  frames.start(kFrameMilliseconds);
   parts_->window.ReportPauseAndFocus();
   QGuiApplication::exec();
 }

@@ -138,6 +138,8 @@ void SceneWindow::AdvanceClips(double seconds) {
   if (clipClock_) clipClock_->Advance(seconds);
 }
 
+bool SceneWindow::RunsClips() const { return clipClock_ && clipClock_->isRunning(); }
+
 void SceneWindow::PressBackKey() {
   if (!root_) return;
   const std::vector<Node> sheets = Node::Root().Find("Sheets").Children();

@@ -34,6 +34,8 @@ class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
   void SettleLayout();
   // Does nothing where a graphics card draws: there clips run by the display's clock.
   void AdvanceClips(double seconds);
+  // Whether a clip of the scene is running, where the frame loop runs them.
+  bool RunsClips() const;
 
   // A sheet of the platform takes the key before the game does.
   void PressBackKey();
