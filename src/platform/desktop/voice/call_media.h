@@ -1,45 +1,40 @@
-// The sound of one call: the microphone, encoded once, and a link to each peer that it is sent over.
-// Its operations may wait, and run on the media thread; only `SetMuted` is for any thread.
+// The sound of one call: the microphone, encoded once, and a link to each peer that it is sent over. Its operations
+// may wait, and run on the media thread.
+//
+// It is made of GStreamer, whose libraries take longer to load than the game's window takes to show. So it lives in a
+// module of its own, which the first call loads.
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <memory>
-#include <mutex>
+#include <string>
 
 #include "platform/desktop/voice/media_report.h"
-#include "platform/desktop/voice/peer_link.h"
 #include "platform/desktop/voice/voice_options.h"
 
 class CallMedia {
  public:
-  CallMedia(VoiceOptions options, std::shared_ptr<MediaReports> reports)
-      : options_(std::move(options)), reports_(std::move(reports)) {}
+  // Set by the main thread, read by the microphone's.
+  using Muted = std::shared_ptr<const std::atomic<bool>>;
 
-  void Start(bool withMicrophone);
-  void Stop();
-  void SetMuted(bool muted) { muted_ = muted; }
+  static constexpr const char* kModule = "libvarnelo_voice.so";
 
+  // From the module beside the program, which is loaded the first time. What fails is reported, and gives none.
+  static std::unique_ptr<CallMedia> Load(VoiceOptions options, std::shared_ptr<MediaReports> reports, Muted muted);
+
+  virtual ~CallMedia() = default;
+
+  virtual void Start(bool withMicrophone) = 0;
+  virtual void Stop() = 0;
   // An offer, made or taken, begins a link. What concerns a peer without one is passed over.
-  void MakeOffer(int peer);
-  void TakeOffer(int peer, const std::string& description);
-  void TakeAnswer(int peer, const std::string& description);
-  void TakeCandidate(int peer, const std::string& candidate);
-  void SetVolume(int peer, float volume);
-  void Drop(int peer);
-
- private:
-  bool OpenMicrophone();
-  static GstPadProbeReturn SilenceIfMuted(GstPad* pad, GstPadProbeInfo* probe, void* self);
-  static void SendToAll(GstElement* sink, GstBuffer* packet, GstPad* pad, CallMedia* self);
-
-  PeerLink* OpenLink(int peer);
-  PeerLink* LinkTo(int peer) const;
-
-  VoiceOptions options_;
-  std::shared_ptr<MediaReports> reports_;
-  std::atomic<bool> muted_ = false;
-  std::mutex linksMutex_;  // between the microphone's thread, which reads the links, and their changes
-  std::map<int, std::unique_ptr<PeerLink>> links_;
-  std::unique_ptr<Pipeline> microphone_;
+  virtual void MakeOffer(int peer) = 0;
+  virtual void TakeOffer(int peer, const std::string& description) = 0;
+  virtual void TakeAnswer(int peer, const std::string& description) = 0;
+  virtual void TakeCandidate(int peer, const std::string& candidate) = 0;
+  virtual void SetVolume(int peer, float volume) = 0;
+  virtual void Drop(int peer) = 0;
 };
+
+// The module's one entry.
+extern "C" CallMedia* MakeCallMedia(VoiceOptions options, std::shared_ptr<MediaReports> reports,
+                                    CallMedia::Muted muted);

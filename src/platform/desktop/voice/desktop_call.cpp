@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "platform/desktop/qt_text.h"
-#include "platform/desktop/voice/call_media.h"
 #include "platform/log.h"
 
 namespace {
@@ -19,7 +18,7 @@ constexpr quint64 kLongestMessage = 64 * 1024;
 DesktopCall::DesktopCall(VoiceOptions options, QThreadPool& mediaThread)
     : signallingUrl_(options.servers.signallingUrl),
       mediaThread_(mediaThread),
-      media_(std::make_shared<CallMedia>(std::move(options), reports_)) {}
+      media_(std::make_shared<Media>(Media{std::move(options), reports_, microphoneMuted_, nullptr})) {}
 
 DesktopCall::~DesktopCall() {
   events_->clear();
@@ -30,12 +29,15 @@ DesktopCall::~DesktopCall() {
 
 void DesktopCall::Listen(const std::string& name) {
   name_ = name;
-  OnMediaThread([audio = config_.audio](CallMedia& media) { media.Start(audio); });
+  mediaThread_.start([media = media_, audio = config_.audio] {
+    if (!media->loaded) media->loaded = CallMedia::Load(media->options, media->reports, media->muted);
+    if (media->loaded) media->loaded->Start(audio);
+  });
 }
 
 void DesktopCall::SetMute(bool muted) {
   muted_ = muted;
-  media_->SetMuted(muted);
+  *microphoneMuted_ = muted;
 }
 
 void DesktopCall::SetVolume(int connectionId, float volume) {
@@ -43,7 +45,9 @@ void DesktopCall::SetVolume(int connectionId, float volume) {
 }
 
 void DesktopCall::OnMediaThread(std::function<void(CallMedia&)> job) {
-  mediaThread_.start([media = media_, job = std::move(job)] { job(*media); });
+  mediaThread_.start([media = media_, job = std::move(job)] {
+    if (media->loaded) job(*media->loaded);
+  });
 }
 
 // ---- once a frame ----

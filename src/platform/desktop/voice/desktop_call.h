@@ -8,11 +8,8 @@
 #include <deque>
 #include <map>
 
-#include "platform/desktop/voice/media_report.h"
-#include "platform/desktop/voice/voice_options.h"
+#include "platform/desktop/voice/call_media.h"
 #include "platform/json.h"
-
-class CallMedia;
 
 class DesktopCall : public Call {
  public:
@@ -36,6 +33,15 @@ class DesktopCall : public Call {
     bool connected = false;
   };
 
+  // What the media thread has of the call. Its start loads the media.
+  struct Media {
+    VoiceOptions options;
+    std::shared_ptr<MediaReports> reports;
+    CallMedia::Muted muted;
+    std::unique_ptr<CallMedia> loaded;
+  };
+
+  // Passed over until the media have loaded.
   void OnMediaThread(std::function<void(CallMedia&)> job);
   void TakeReport(const MediaReport& report);
   void CheckPatience();
@@ -55,7 +61,8 @@ class DesktopCall : public Call {
   std::string signallingUrl_;
   QThreadPool& mediaThread_;
   std::shared_ptr<MediaReports> reports_ = std::make_shared<MediaReports>();
-  std::shared_ptr<CallMedia> media_;
+  std::shared_ptr<std::atomic<bool>> microphoneMuted_ = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<Media> media_;
 
   Handler handler_;
   MediaConfig config_;

@@ -1,4 +1,4 @@
-#include "platform/desktop/voice/pipeline.h"
+#include "platform/desktop/voice/media/pipeline.h"
 
 namespace {
 

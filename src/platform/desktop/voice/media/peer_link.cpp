@@ -1,4 +1,4 @@
-#include "platform/desktop/voice/peer_link.h"
+#include "platform/desktop/voice/media/peer_link.h"
 
 #define GST_USE_UNSTABLE_API
 #undef signals  // Qt's keyword, and a field in GLib's headers

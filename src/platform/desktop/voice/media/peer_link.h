@@ -4,7 +4,7 @@
 #include <atomic>
 #include <string>
 
-#include "platform/desktop/voice/pipeline.h"
+#include "platform/desktop/voice/media/pipeline.h"
 #include "platform/desktop/voice/voice_options.h"
 
 class PeerLink {
