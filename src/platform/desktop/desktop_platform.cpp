@@ -22,6 +22,8 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 
+constexpr int kPaintingThreads = 4;
+
 // A fault in the scene's QML is a fault of the program, like a path that finds nothing.
 void LogToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
@@ -65,8 +67,9 @@ Toolkit::Toolkit(const char* appName, bool headless) {
   if (headless || !QDir("/dev/dri").exists()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   application_ = std::make_unique<Application>(appName);
   QGuiApplication::setApplicationName(appName);
-  // Qt shares out even small fills among these threads, and waking them all takes longer than the painting.
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  // Qt shares out the fills of a hundred lines or more among these threads, and waits for them. Waking one for each
+  // core takes longer than the painting, and one thread alone only makes the main thread wait.
+  QThreadPool::globalInstance()->setMaxThreadCount(kPaintingThreads);
 }
 
 Toolkit::~Toolkit() = default;
