@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <chrono>
+#include <functional>
 #include <utility>
 
 #include "app/build_settings.h"
@@ -26,6 +27,8 @@ constexpr double kLongStep = 0.25;
 constexpr int kTimedMatches = 5;
 constexpr int kTimedLists = 10;
 constexpr int kRows = 100;
+// As many as the leaderboard shows.
+constexpr size_t kRowsShown = 7;
 constexpr int kMatchesOfGrowth = 200;
 
 // In the lobby, without a server.
@@ -79,8 +82,8 @@ void DrawWindow(QWindow& window) {
   QCoreApplication::sendEvent(&window, &drawNow);
 }
 
-// Until the list shows: its first screenful is made, laid out and drawn. The label tells of the frames that make the
-// rest.
+// Until the list shows: its first screenful is made, laid out and drawn, over a few frames. The label tells of those
+// frames, and of the frames that make the rest.
 void LongList(benchmark::State& state) {
   std::vector<RankedPlayer> players;
   for (int row = 0; row < kRows; ++row) {
@@ -94,28 +97,33 @@ void LongList(benchmark::State& state) {
   const Node rows = panel.Find("Panel_LeaderBoard/leaderBoardGlobalListScrollView/Rows");
 
   using Clock = std::chrono::steady_clock;
+  const auto timeFrame = [&window](const std::function<void()>& step) {
+    const Clock::time_point begun = Clock::now();
+    step();
+    DrawWindow(window);
+    return std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+  };
+  std::vector<double> framesUntilShown;
   std::vector<double> framesAfter;
   for (auto _ : state) {
     state.PauseTiming();
     MainMenuCanvas::ClearLeaderBoardPanelGlobalListContent();
     game.Step();
     state.ResumeTiming();
-    MainMenuCanvas::SetDataOnLeaderBoardGlobalListPanel(players);
-    DrawWindow(window);
+    framesUntilShown.push_back(timeFrame([&players] { MainMenuCanvas::SetDataOnLeaderBoardGlobalListPanel(players); }));
+    while (rows.Clones().size() < kRowsShown) framesUntilShown.push_back(timeFrame([&game] { game.Step(); }));
     state.PauseTiming();
     for (size_t made = rows.Clones().size(); made < players.size();) {
-      const Clock::time_point begun = Clock::now();
-      game.Step();
-      DrawWindow(window);
-      const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+      const double milliseconds = timeFrame([&game] { game.Step(); });
       if (rows.Clones().size() > std::exchange(made, rows.Clones().size())) framesAfter.push_back(milliseconds);
     }
     state.ResumeTiming();
   }
   state.counters["bound"] = 50;
-  state.SetLabel(Concat("until it shows; then ", framesAfter.size() / kTimedLists, " frames of ",
-                        Rounded(Percentile(framesAfter, 0.5)), " ms, at most ", Rounded(Percentile(framesAfter, 1)),
-                        " ms"));
+  state.SetLabel(Concat("until it shows, in ", framesUntilShown.size() / kTimedLists, " frames of at most ",
+                        Rounded(Percentile(framesUntilShown, 1)), " ms; then ", framesAfter.size() / kTimedLists,
+                        " frames of ", Rounded(Percentile(framesAfter, 0.5)), " ms, at most ",
+                        Rounded(Percentile(framesAfter, 1)), " ms"));
 }
 
 // Prints the mean time of a benchmark as a row of the table.

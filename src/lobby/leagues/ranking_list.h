@@ -1,6 +1,6 @@
 // A list of players by the coins they have won, on a `RankingList` of the scene. Its rows are named by their rank.
-// A long list shows at once: the rows of the first screenful are made at once, and the rest a few in each frame once
-// its panel has opened.
+// A long list shows its top at once, and the rest a few rows in each frame once its panel has opened and risen: a row
+// that comes while the panel rises has its pictures drawn in the frame that is drawing the panel.
 #pragma once
 
 #include <string>
@@ -25,8 +25,8 @@ class RankingList {
   void ScrollToTop() const { rows_.ScrollToTop(); }
 
  private:
-  // Rows made in the frame that draws the list: as many as it shows.
-  static constexpr size_t kRowsAtOnce = 7;
+  // Rows made in the frame that draws the list.
+  static constexpr size_t kRowsAtOnce = 2;
   // The rest wait until the panel has shown and risen, and then come a few in each frame, some 2 ms of work.
   static constexpr double kRestAfterSeconds = 0.35;
   static constexpr size_t kRowsInAFrame = 3;

@@ -52,6 +52,7 @@ TEST_F(LeaderboardTest, ListsThePlayersAndMarksTheUserOnlyAmongAll) {
   Open({{"ledge_lederlist", Json::Array(players)},
         {"user_rank", {{"status", true}, {"user_rank", "2"}, {"total_wincoin", "1200"}}}},
        {players[1]});
+  Wait(0.5);
   EXPECT_EQ(server.Last("request_ledgeleaderbourd"), Json({{"user_id", kUserId}, {"ledge_id", 2}}));
   EXPECT_THAT(OpenPanels(), ElementsAre("leaderBoardPanel"));
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"Gold", "<b>Zoë", "1,234,567", "Win : 4", "50%zz", "Mira Sol"}));
@@ -73,9 +74,9 @@ TEST_F(LeaderboardTest, ListsThePlayersAndMarksTheUserOnlyAmongAll) {
   EXPECT_NE(Text("FriendListScrollView/Text_NoRecord"), "");
 }
 
-// A long list shows its first screenful at once and the rest within a moment; one drawn again while its rows are still
-// coming keeps only the new rows.
-TEST_F(LeaderboardTest, ALongListShowsAtOnceAndOpensAtItsTop) {
+// A long list shows its top at once and the rest within a moment; one drawn again while its rows are still coming keeps
+// only the new rows.
+TEST_F(LeaderboardTest, ALongListShowsItsTopFirstAndOpensThere) {
   SignIn();
   const auto league = [](const char* name, int count) {
     std::vector<Json> players;
@@ -84,7 +85,7 @@ TEST_F(LeaderboardTest, ALongListShowsAtOnceAndOpensAtItsTop) {
   };
   const Node rows = InCard("leaderBoardGlobalListScrollView/Rows");
   Open(league("Player", 100));
-  EXPECT_EQ(Text("Rows/7/Text_UserName"), "Player 7");
+  EXPECT_EQ(Text("Rows/2/Text_UserName"), "Player 2");
   EXPECT_LT(rows.Clones().size(), 100U);
   Wait(1);
   rows.ScrollToBottom();
