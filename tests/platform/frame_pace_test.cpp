@@ -35,7 +35,7 @@ class Pacing : public ServerTest {
 TEST_F(Pacing, AStillScreenRestsUntilATouchOrSomethingToDraw) {
   ASSERT_EQ(TopPanel(), "loginPanel");
   ASSERT_TRUE(Rests());
-  EXPECT_GE(NextStep(), 0.045);
+  EXPECT_GE(NextStep(), 0.9 * FramePace::kRestingMilliseconds / 1e3);
 
   // What the touch begins moves by one frame first, as it does at the full rate.
   Tap("Toggle_PrivacyPolicy");
