@@ -30,7 +30,12 @@ double Loudness(std::span<const int16_t> block, int tone) {
   return 2 * std::abs(sum) / static_cast<double>(block.size());
 }
 
-std::string ToneSource(int tone) { return Concat("audiotestsrc is-live=true volume=0.5 freq=", tone); }
+// Syllables of a tone: the microphone's cleaner takes a steady tone for noise.
+std::string ToneSource(int tone) {
+  constexpr double kSyllableSeconds = 0.2;
+  return Concat("audiotestsrc is-live=true volume=0.5 wave=ticks apply-tick-ramp=true tick-interval=300000000 freq=",
+                tone, " sine-periods-per-tick=", static_cast<int>(tone * kSyllableSeconds));
+}
 
 struct Participant : LifeCycle {
   Participant(const NetworkConfig& servers, const std::string& room, const std::string& microphone,
@@ -142,7 +147,7 @@ TEST_F(Conferences, ThreePlayersHearEachOtherAndNobodyElseDoes) {
 
   ASSERT_TRUE(Until([&] { return !dan.events.empty(); }));
   EXPECT_THAT(dan.events, ElementsAre(WaitForIncomingCall));
-  EXPECT_THAT(dan.folder.Read("heard"), IsEmpty());
+  EXPECT_EQ(dan.Heard(), Tones{});
   EXPECT_THAT(logLines, Not(Contains(HasSubstr(servers.iceServers[0].password))));
 
   server.Kill();

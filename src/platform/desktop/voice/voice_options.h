@@ -5,9 +5,17 @@
 
 #include "platform/services/conference.h"
 
+// How the microphone's sound is cleaned before it is sent: of what the loudspeaker plays back into it, of steady noise,
+// and to an even level. Tests switch the levelling off to measure the rest, and name a cleaner that is missing.
+struct Cleaning {
+  std::string cleaner = "webrtcdsp";
+  bool levelling = true;
+};
+
 struct VoiceOptions {
   NetworkConfig servers;  // without a signalling address there is no voice
   // GStreamer's descriptions of a source and a sink; empty for none.
   std::string microphone;
   std::string speaker;
+  Cleaning cleaning;
 };
