@@ -1,6 +1,9 @@
 // Real calls, through the development server's signalling and a real relay. Each microphone is a tone of its own, and
 // each speaker a file. Every wait is for a condition, so that a slow machine only makes the tests slow.
+#include <array>
+#include <cmath>
 #include <complex>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -30,18 +33,19 @@ double Loudness(std::span<const int16_t> block, int tone) {
   return 2 * std::abs(sum) / static_cast<double>(block.size());
 }
 
-// Syllables of a tone: the microphone's cleaner takes a steady tone for noise.
-std::string ToneSource(int tone) {
-  constexpr double kSyllableSeconds = 0.2;
-  return Concat("audiotestsrc is-live=true volume=0.5 wave=ticks apply-tick-ramp=true tick-interval=300000000 freq=",
-                tone, " sine-periods-per-tick=", static_cast<int>(tone * kSyllableSeconds));
+// Syllables of a tone, as a voice has them: the microphone's cleaner takes a steady tone for noise.
+std::string ToneSource(int tone, int syllableMilliseconds = 300) {
+  constexpr double kSounding = 0.2;  // of a syllable's seconds, the rest being a pause
+  return Concat("audiotestsrc is-live=true volume=0.5 wave=ticks apply-tick-ramp=true freq=", tone,
+                " tick-interval=", syllableMilliseconds * 1'000'000,
+                " sine-periods-per-tick=", static_cast<int>(tone * kSounding));
 }
 
 struct Participant : LifeCycle {
   Participant(const NetworkConfig& servers, const std::string& room, const std::string& microphone,
-              const std::string& speaker = "") {
+              const std::string& speaker = "", const Cleaning& cleaning = {}) {
     const std::string recorder = "filesink append=true buffer-mode=unbuffered location=" + folder.PathOf("heard");
-    service = MakeDesktopConference({.voice = {servers, microphone, speaker.empty() ? recorder : speaker}});
+    service = MakeDesktopConference({.voice = {servers, microphone, speaker.empty() ? recorder : speaker, cleaning}});
     call = Conference::instance->CreateCall(servers);
     call->Subscribe([this](const CallEvent& event) { OnEvent(event); });
     call->Configure({.audio = true});
@@ -80,12 +84,86 @@ struct Participant : LifeCycle {
     return tones;
   }
 
+  // The samples heard so far, from a given one on.
+  std::vector<int16_t> Recording(size_t from = 0) const {
+    std::ifstream file(folder.PathOf("heard"), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    const auto first = static_cast<std::streamoff>(from * sizeof(int16_t));
+    if (size <= first) return {};
+    std::vector<int16_t> samples(static_cast<size_t>(size - first) / sizeof(int16_t));
+    file.seekg(first).read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2);
+    return samples;
+  }
+
   TemporaryFolder folder;
   std::shared_ptr<void> service;
   std::unique_ptr<Call> call;
   std::vector<CallEventType> events;
   std::set<int> peers;
   std::streamoff judged = 0;
+};
+
+// ---- what the cleaner of the microphone does ----
+
+constexpr int kFar = kAnn, kNear = kBob;
+// Where neither voice sounds, so that only noise does.
+constexpr std::array kNoiseTones = {2500, 3000, 3500};
+constexpr double kConvergenceSeconds = 2;
+constexpr double kMeasuredSeconds = 3;
+// In decibels, each with a margin below what the cleaner gave in ten runs: the echo 21 to 32 dB lower, the voice 9 to
+// 18 dB lower beside it, and noise 8 to 15 dB lower with the voice as it was.
+constexpr double kEchoDamped = -15;
+constexpr double kVoiceBesideEchoKept = -25;
+constexpr double kNoiseDamped = -5;
+constexpr double kVoiceKept = -3;
+constexpr const char* kRaw = "audio/x-raw,format=S16LE,rate=48000,channels=1";
+
+using Energies = std::map<int, double>;
+
+// Summed over blocks, so that every syllable counts whole.
+double EnergyAt(std::span<const int16_t> samples, int tone) {
+  double energy = 0;
+  for (size_t start = 0; start + kBlock <= samples.size(); start += kBlock) {
+    energy += std::pow(Loudness(samples.subspan(start, kBlock), tone), 2);
+  }
+  return energy;
+}
+
+double Decibels(double energy, double reference) { return 10 * std::log10(energy / reference); }
+
+Cleaning Unlevelled() { return {.levelling = false}; }
+Cleaning Uncleaned() { return {.cleaner = "nosuchcleaner", .levelling = false}; }
+
+// A player on a laptop's speakers: what the call plays comes back into the microphone 6 dB lower, after the loop that
+// the room's sound takes, together with the player's own voice and what else the room adds.
+struct Room {
+  std::string speaker;
+  std::string microphone;
+};
+
+Room Laptop(const std::string& name, const std::string& loop, const std::string& sounds) {
+  return {Concat("interaudiosink channel=", name),
+          Concat("interaudiosrc channel=", name, ' ', loop, " ! ", kRaw, " ! volume volume=0.5 ! room.  ", sounds,
+                 "audiomixer name=room")};
+}
+
+// The sounds of a room, each into its mixer.
+std::string Sounds(const std::vector<std::string>& sources) {
+  std::string sounds;
+  for (const std::string& source : sources) sounds += Concat(source, " ! ", kRaw, " ! room.  ");
+  return sounds;
+}
+
+// A far end, who hears what a near end sends from its room.
+struct Pair {
+  Pair(const NetworkConfig& servers, const std::string& name, const Room& room, const Cleaning& cleaning)
+      : far(servers, name, ToneSource(kFar), "", Unlevelled()),
+        near(servers, name, room.microphone, room.speaker, cleaning) {}
+
+  bool Connected() const { return far.peers.size() == 1 && near.peers.size() == 1; }
+
+  Participant far;
+  Participant near;
 };
 
 std::string AddressFrom(ChildProcess& server) {
@@ -112,6 +190,28 @@ class Conferences : public GameTest {
     if (Until(hears)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "heard " << testing::PrintToString(last) << " after the events "
                                        << testing::PrintToString(listener.events);
+  }
+
+  // What the far end of each pair hears of the tones, from when the cleaner has had time to learn the room.
+  std::pair<Energies, Energies> Measure(Pair& cleaned, Pair& plain, const std::vector<int>& tones) {
+    if (!Until([&] { return cleaned.Connected() && plain.Connected(); })) return {};
+    constexpr auto kSamples = static_cast<size_t>((kConvergenceSeconds + kMeasuredSeconds) * kSampleRate);
+    constexpr auto kSkipped = static_cast<size_t>(kConvergenceSeconds * kSampleRate);
+    const size_t cleanedFrom = cleaned.far.Recording().size();
+    const size_t plainFrom = plain.far.Recording().size();
+    std::vector<int16_t> heardCleaned, heardPlain;
+    const bool long_enough = Until([&] {
+      heardCleaned = cleaned.far.Recording(cleanedFrom);
+      heardPlain = plain.far.Recording(plainFrom);
+      return heardCleaned.size() >= kSamples && heardPlain.size() >= kSamples;
+    });
+    if (!long_enough) return {};
+    Energies withCleaning, without;
+    for (const int tone : tones) {
+      withCleaning[tone] = EnergyAt(std::span(heardCleaned).subspan(kSkipped, kSamples - kSkipped), tone);
+      without[tone] = EnergyAt(std::span(heardPlain).subspan(kSkipped, kSamples - kSkipped), tone);
+    }
+    return {withCleaning, without};
   }
 
   DevServer server;
@@ -159,6 +259,51 @@ TEST_F(Conferences, OneWithoutAMicrophoneHearsOneWithoutASpeaker) {
   Participant ann(servers, "table", ToneSource(kAnn), "filesink location=/no/such/device");
   Participant bob(servers, "table", "filesrc location=/no/such/device");
   EXPECT_TRUE(ComesToHear(bob, {kAnn}));
+}
+
+// The loops of the room are those of GStreamer's inner sink and source, about 50 and 100 ms, as cross-correlation finds
+// them.
+TEST_F(Conferences, WhatTheLoudspeakerPlaysIsTakenOutOfWhatIsSentAndTheVoiceIsLeft) {
+  const std::vector<std::pair<std::string, std::string>> loops = {
+      {"period-time=10000000 latency-time=10000000", "short"}, {"", "long"}};
+  for (const auto& [loop, name] : loops) {
+    SCOPED_TRACE(name);
+    const std::string voice = Sounds({ToneSource(kNear, 370)});
+    Pair cleaned(servers, name + "-cleaned", Laptop(name + "-cleaned", loop, voice), Unlevelled());
+    Pair plain(servers, name + "-plain", Laptop(name + "-plain", loop, voice), Uncleaned());
+    auto [withCleaning, without] = Measure(cleaned, plain, {kFar, kNear});
+    ASSERT_FALSE(without.empty());
+    EXPECT_LE(Decibels(withCleaning[kFar], without[kFar]), kEchoDamped);
+    EXPECT_GE(Decibels(withCleaning[kNear], without[kNear]), kVoiceBesideEchoKept);
+  }
+}
+
+TEST_F(Conferences, SteadyNoiseIsDampedAndTheVoiceIsLeft) {
+  const Room room = {"fakesink",
+                     Sounds({ToneSource(kNear, 370), "audiotestsrc is-live=true wave=pink-noise volume=0.4"}) +
+                         "audiomixer name=room"};
+  Pair cleaned(servers, "cleaned", room, Unlevelled());
+  Pair plain(servers, "plain", room, Uncleaned());
+  std::vector<int> tones(kNoiseTones.begin(), kNoiseTones.end());
+  tones.push_back(kNear);
+  auto [withCleaning, without] = Measure(cleaned, plain, tones);
+  ASSERT_FALSE(without.empty());
+  double noiseWith = 0, noiseWithout = 0;
+  for (const int tone : kNoiseTones) noiseWith += withCleaning[tone], noiseWithout += without[tone];
+  EXPECT_LE(Decibels(noiseWith, noiseWithout), kNoiseDamped);
+  EXPECT_GE(Decibels(withCleaning[kNear], without[kNear]), kVoiceKept);
+}
+
+TEST_F(Conferences, WithoutTheCleanerACallGoesOnAndTheLogSaysSoOnce) {
+  Participant ann(servers, "table", ToneSource(kAnn), "", Uncleaned());
+  ASSERT_TRUE(Until([&] { return !ann.events.empty(); }));
+  ann.call = Conference::instance->CreateCall(servers);
+  ann.call->Subscribe([&ann](const CallEvent& event) { ann.OnEvent(event); });
+  ann.call->Configure({.audio = true});
+  ann.call->Listen("table");
+  Participant bob(servers, "table", "");
+  EXPECT_TRUE(ComesToHear(bob, {kAnn}));
+  EXPECT_THAT(logLines, Contains(HasSubstr("No echo cancellation: GStreamer lacks nosuchcleaner")).Times(1));
 }
 
 TEST_F(Conferences, ARelayThatIsDownOrRefusesEndsTheCall) {

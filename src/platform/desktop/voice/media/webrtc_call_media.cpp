@@ -17,7 +17,7 @@ constexpr std::array kNeededElements = {"opusdec", "rtpopusdepay", "webrtcbin", 
 constexpr const char* kEncoder = "opusenc name=encoder audio-type=voice bitrate=32000";
 constexpr const char* kProbe = "webrtcechoprobe";
 // A desktop's sound server does not tell the true delay of its devices, so the cleaner finds the echo's delay itself.
-constexpr const char* kCleaning = "delay-agnostic=true extended-filter=true noise-suppression-level=high";
+constexpr const char* kCleaning = "delay-agnostic=true noise-suppression-level=high";
 
 bool Has(const char* element) { return Owned<GstElementFactory>(gst_element_factory_find(element)) != nullptr; }
 
