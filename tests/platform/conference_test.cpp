@@ -34,11 +34,10 @@ double Loudness(std::span<const int16_t> block, int tone) {
 }
 
 // Syllables of a tone, as a voice has them: the microphone's cleaner takes a steady tone for noise.
-std::string ToneSource(int tone, int syllableMilliseconds = 300) {
-  constexpr double kSounding = 0.2;  // of a syllable's seconds, the rest being a pause
-  return Concat("audiotestsrc is-live=true volume=0.5 wave=ticks apply-tick-ramp=true freq=", tone,
+std::string ToneSource(int tone, int syllableMilliseconds = 300, double volume = 0.5, double sounding = 0.2) {
+  return Concat("audiotestsrc is-live=true wave=ticks apply-tick-ramp=true volume=", volume, " freq=", tone,
                 " tick-interval=", syllableMilliseconds * 1'000'000,
-                " sine-periods-per-tick=", static_cast<int>(tone * kSounding));
+                " sine-periods-per-tick=", static_cast<int>(tone * sounding));
 }
 
 struct Participant : LifeCycle {
@@ -107,29 +106,56 @@ struct Participant : LifeCycle {
 
 constexpr int kFar = kAnn, kNear = kBob;
 // Where neither voice sounds, so that only noise does.
-constexpr std::array kNoiseTones = {2500, 3000, 3500};
+const std::vector<int> kNoiseTones = {2500, 3000, 3500};
 constexpr double kConvergenceSeconds = 2;
+// The far end's voice takes this long to reach the near end's speaker, and what is sent takes as long to come back,
+// so the cleaner begins to learn the room later than the far end hears the two connect.
+constexpr double kTransitSeconds = 0.5;
 constexpr double kMeasuredSeconds = 3;
-// In decibels, each with a margin below what the cleaner gave in ten runs: the echo 21 to 32 dB lower, the voice 9 to
-// 18 dB lower beside it, and noise 8 to 15 dB lower with the voice as it was.
-constexpr double kEchoDamped = -15;
-constexpr double kVoiceBesideEchoKept = -25;
-constexpr double kNoiseDamped = -5;
-constexpr double kVoiceKept = -3;
+// In decibels, beside what was heard without the cleaner.
+constexpr double kEchoDamped = -20;
+constexpr double kNoiseDamped = -10;
+constexpr double kVoiceKept = -6;
 constexpr const char* kRaw = "audio/x-raw,format=S16LE,rate=48000,channels=1";
 
-using Energies = std::map<int, double>;
+constexpr int kNoVoice = 0;
+// Less than this of a voice is a pause.
+constexpr double kPause = 0.02;
 
-// Summed over blocks, so that every syllable counts whole.
-double EnergyAt(std::span<const int16_t> samples, int tone) {
+// Through a window, so that the start and end of a syllable in one tone do not spill into the others.
+double EnergyInBlock(std::span<const int16_t> block, int tone) {
+  const std::complex<double> turn = std::polar(1.0, 2 * std::numbers::pi * tone / kSampleRate);
+  const auto length = static_cast<double>(block.size());
+  std::complex<double> sum;
+  for (size_t index = 0; index < block.size(); ++index) {
+    const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(index) / length);
+    sum = sum * turn + window * block[index] / INT16_MAX;
+  }
+  return std::norm(sum);
+}
+
+// Summed over blocks, so that every syllable counts whole; in the pauses of a voice, if one is given.
+double EnergyAt(std::span<const int16_t> samples, const std::vector<int>& tones, int pausesOf) {
+  constexpr size_t kLength = 2 * kBlock;  // fine enough to tell tones 100 Hz apart
   double energy = 0;
-  for (size_t start = 0; start + kBlock <= samples.size(); start += kBlock) {
-    energy += std::pow(Loudness(samples.subspan(start, kBlock), tone), 2);
+  for (size_t start = 0; start + kLength <= samples.size(); start += kLength) {
+    const auto block = samples.subspan(start, kLength);
+    if (pausesOf != kNoVoice && Loudness(block, pausesOf) > kPause) continue;
+    for (const int tone : tones) energy += EnergyInBlock(block, tone);
   }
   return energy;
 }
 
-double Decibels(double energy, double reference) { return 10 * std::log10(energy / reference); }
+// What the far end of each pair heard, once the cleaner had had time to learn the room.
+struct Heard {
+  // How much lower the tones are in what was cleaned, in decibels.
+  double Change(const std::vector<int>& tones, int pausesOf = kNoVoice) const {
+    return 10 * std::log10(EnergyAt(cleaned, tones, pausesOf) / EnergyAt(plain, tones, pausesOf));
+  }
+
+  std::vector<int16_t> cleaned;
+  std::vector<int16_t> plain;
+};
 
 Cleaning Unlevelled() { return {.levelling = false}; }
 Cleaning Uncleaned() { return {.cleaner = "nosuchcleaner", .levelling = false}; }
@@ -141,10 +167,17 @@ struct Room {
   std::string microphone;
 };
 
-Room Laptop(const std::string& name, const std::string& loop, const std::string& sounds) {
-  return {Concat("interaudiosink channel=", name),
-          Concat("interaudiosrc channel=", name, ' ', loop, " ! ", kRaw, " ! volume volume=0.5 ! room.  ", sounds,
-                 "audiomixer name=room")};
+Room Laptop(const std::string& name, int lateMilliseconds, const std::string& sounds) {
+  return {Concat("identity sync=true ts-offset=", lateMilliseconds * 1'000'000, " ! interaudiosink channel=", name),
+          Concat("interaudiosrc channel=", name, " period-time=10000000 latency-time=10000000 ! ", kRaw,
+                 " ! volume volume=0.5 ! room.  ", sounds, "audiomixer name=room")};
+}
+
+// A voice's syllables, with the first overtone.
+std::vector<std::string> Speech(int pitch, int syllableMilliseconds) {
+  constexpr double kSounding = 0.15;
+  return {ToneSource(pitch, syllableMilliseconds, 0.3, kSounding),
+          ToneSource(2 * pitch, syllableMilliseconds, 0.15, kSounding)};
 }
 
 // The sounds of a room, each into its mixer.
@@ -157,7 +190,7 @@ std::string Sounds(const std::vector<std::string>& sources) {
 // A far end, who hears what a near end sends from its room.
 struct Pair {
   Pair(const NetworkConfig& servers, const std::string& name, const Room& room, const Cleaning& cleaning)
-      : far(servers, name, ToneSource(kFar), "", Unlevelled()),
+      : far(servers, name, Sounds(Speech(kFar, 400)) + "audiomixer name=room", "", Unlevelled()),
         near(servers, name, room.microphone, room.speaker, cleaning) {}
 
   bool Connected() const { return far.peers.size() == 1 && near.peers.size() == 1; }
@@ -192,11 +225,11 @@ class Conferences : public GameTest {
                                        << testing::PrintToString(listener.events);
   }
 
-  // What the far end of each pair hears of the tones, from when the cleaner has had time to learn the room.
-  std::pair<Energies, Energies> Measure(Pair& cleaned, Pair& plain, const std::vector<int>& tones) {
+  std::optional<Heard> Measure(Pair& cleaned, Pair& plain) {
     if (!Until([&] { return cleaned.Connected() && plain.Connected(); })) return {};
-    constexpr auto kSamples = static_cast<size_t>((kConvergenceSeconds + kMeasuredSeconds) * kSampleRate);
-    constexpr auto kSkipped = static_cast<size_t>(kConvergenceSeconds * kSampleRate);
+    constexpr double kSkippedSeconds = kTransitSeconds + kConvergenceSeconds;
+    constexpr auto kSamples = static_cast<size_t>((kSkippedSeconds + kMeasuredSeconds) * kSampleRate);
+    constexpr auto kSkipped = static_cast<size_t>(kSkippedSeconds * kSampleRate);
     const size_t cleanedFrom = cleaned.far.Recording().size();
     const size_t plainFrom = plain.far.Recording().size();
     std::vector<int16_t> heardCleaned, heardPlain;
@@ -206,12 +239,10 @@ class Conferences : public GameTest {
       return heardCleaned.size() >= kSamples && heardPlain.size() >= kSamples;
     });
     if (!long_enough) return {};
-    Energies withCleaning, without;
-    for (const int tone : tones) {
-      withCleaning[tone] = EnergyAt(std::span(heardCleaned).subspan(kSkipped, kSamples - kSkipped), tone);
-      without[tone] = EnergyAt(std::span(heardPlain).subspan(kSkipped, kSamples - kSkipped), tone);
-    }
-    return {withCleaning, without};
+    const auto measured = [](const std::vector<int16_t>& heard) {
+      return std::vector(heard.begin() + kSkipped, heard.begin() + kSamples);
+    };
+    return Heard{measured(heardCleaned), measured(heardPlain)};
   }
 
   DevServer server;
@@ -261,20 +292,19 @@ TEST_F(Conferences, OneWithoutAMicrophoneHearsOneWithoutASpeaker) {
   EXPECT_TRUE(ComesToHear(bob, {kAnn}));
 }
 
-// The loops of the room are those of GStreamer's inner sink and source, about 50 and 100 ms, as cross-correlation finds
-// them.
+// The room's own loop takes about 40 ms, and the speaker may play 80 ms late: the echo comes back 40 to 110 ms after it
+// passed the probe, as cross-correlation finds.
 TEST_F(Conferences, WhatTheLoudspeakerPlaysIsTakenOutOfWhatIsSentAndTheVoiceIsLeft) {
-  const std::vector<std::pair<std::string, std::string>> loops = {
-      {"period-time=10000000 latency-time=10000000", "short"}, {"", "long"}};
-  for (const auto& [loop, name] : loops) {
+  for (const int late : {0, 80}) {
+    const std::string name = Concat("late-", late);
     SCOPED_TRACE(name);
-    const std::string voice = Sounds({ToneSource(kNear, 370)});
-    Pair cleaned(servers, name + "-cleaned", Laptop(name + "-cleaned", loop, voice), Unlevelled());
-    Pair plain(servers, name + "-plain", Laptop(name + "-plain", loop, voice), Uncleaned());
-    auto [withCleaning, without] = Measure(cleaned, plain, {kFar, kNear});
-    ASSERT_FALSE(without.empty());
-    EXPECT_LE(Decibels(withCleaning[kFar], without[kFar]), kEchoDamped);
-    EXPECT_GE(Decibels(withCleaning[kNear], without[kNear]), kVoiceBesideEchoKept);
+    const std::string voice = Sounds(Speech(kNear, 470));
+    Pair cleaned(servers, name + "-cleaned", Laptop(name + "-cleaned", late, voice), Unlevelled());
+    Pair plain(servers, name + "-plain", Laptop(name + "-plain", late, voice), Uncleaned());
+    const auto heard = Measure(cleaned, plain);
+    ASSERT_TRUE(heard);
+    EXPECT_LE(heard->Change({kFar}), kEchoDamped);
+    EXPECT_GE(heard->Change({kNear}), kVoiceKept);
   }
 }
 
@@ -284,14 +314,10 @@ TEST_F(Conferences, SteadyNoiseIsDampedAndTheVoiceIsLeft) {
                          "audiomixer name=room"};
   Pair cleaned(servers, "cleaned", room, Unlevelled());
   Pair plain(servers, "plain", room, Uncleaned());
-  std::vector<int> tones(kNoiseTones.begin(), kNoiseTones.end());
-  tones.push_back(kNear);
-  auto [withCleaning, without] = Measure(cleaned, plain, tones);
-  ASSERT_FALSE(without.empty());
-  double noiseWith = 0, noiseWithout = 0;
-  for (const int tone : kNoiseTones) noiseWith += withCleaning[tone], noiseWithout += without[tone];
-  EXPECT_LE(Decibels(noiseWith, noiseWithout), kNoiseDamped);
-  EXPECT_GE(Decibels(withCleaning[kNear], without[kNear]), kVoiceKept);
+  const auto heard = Measure(cleaned, plain);
+  ASSERT_TRUE(heard);
+  EXPECT_LE(heard->Change(kNoiseTones, kNear), kNoiseDamped);
+  EXPECT_GE(heard->Change({kNear}), kVoiceKept);
 }
 
 TEST_F(Conferences, WithoutTheCleanerACallGoesOnAndTheLogSaysSoOnce) {

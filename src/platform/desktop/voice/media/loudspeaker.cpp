@@ -10,12 +10,11 @@ namespace {
 constexpr const char* kSilence = "audiotestsrc wave=silence is-live=true samplesperbuffer=480";
 // How late a voice's sound may come and still be mixed.
 constexpr const char* kMixer = "audiomixer name=mixer latency=40000000 output-buffer-duration=10000000";
-constexpr const char* kProbe = "webrtcechoprobe";
 // As long as what it may hold lasts, a voice says that it can be late by this.
 constexpr guint64 kMostBuffers = 25;
 constexpr GstClockTime kMostLatency = GST_SECOND / 2;
 
-std::string NameOfThe(GstElement* chain, const char* factory) {
+std::string NameOfFirst(GstElement* chain, const char* factory) {
   std::string name;
   const Owned<GstIterator, gst_iterator_free> found(
       gst_bin_iterate_all_by_element_factory_name(GST_BIN(chain), factory));
@@ -45,7 +44,7 @@ bool Loudspeaker::Build(const std::string& speaker, bool withProbe) {
   if (!chain_) return false;
   pipeline_.Add(chain_.get());
   mixer_ = pipeline_.Find("mixer");
-  if (withProbe) probeName_ = NameOfThe(chain_.get(), kProbe);
+  if (withProbe) probeName_ = NameOfFirst(chain_.get(), kProbe);
   return pipeline_.Play();
 }
 

@@ -27,6 +27,9 @@ class Loudspeaker : public std::enable_shared_from_this<Loudspeaker> {
     Owned<GstPad> input_;
   };
 
+  // It comes with the cleaner.
+  static constexpr const char* kProbe = "webrtcechoprobe";
+
   // With a speaker that does not open, nothing is heard, and the call goes on.
   static std::shared_ptr<Loudspeaker> Open(const std::string& speaker, bool withProbe, MediaReports& reports);
 

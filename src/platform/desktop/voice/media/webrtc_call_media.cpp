@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/desktop/voice/call_media.h"
+#include "platform/desktop/voice/media/loudspeaker.h"
 #include "platform/desktop/voice/media/peer_link.h"
 #include "platform/text.h"
 
@@ -15,9 +16,8 @@ using enum MediaReport::Kind;
 constexpr std::array kNeededElements = {"opusdec", "rtpopusdepay", "webrtcbin", "nicesrc"};
 
 constexpr const char* kEncoder = "opusenc name=encoder audio-type=voice bitrate=32000";
-constexpr const char* kProbe = "webrtcechoprobe";
 // A desktop's sound server does not tell the true delay of its devices, so the cleaner finds the echo's delay itself.
-constexpr const char* kCleaning = "delay-agnostic=true noise-suppression-level=high";
+constexpr const char* kCleaning = "delay-agnostic=true noise-suppression-level=high echo-suppression-level=high";
 
 bool Has(const char* element) { return Owned<GstElementFactory>(gst_element_factory_find(element)) != nullptr; }
 
@@ -88,7 +88,7 @@ void WebRtcCallMedia::Stop() {
 
 bool WebRtcCallMedia::CanClean() const {
   const std::string& cleaner = options_.cleaning.cleaner;
-  if (Has(cleaner.c_str()) && Has(kProbe)) return true;
+  if (Has(cleaner.c_str()) && Has(Loudspeaker::kProbe)) return true;
   reports_->Add({.kind = Lacking, .text = "No echo cancellation: GStreamer lacks " + cleaner});
   return false;
 }
