@@ -64,6 +64,7 @@ test('a claim sent again gets its first answer with the balances of now, and pay
 
   const again = await climb(client, 'device-1');
   assert.deepEqual([again.rewards_data, again.remain_reward_ads, again.user_coin], [first.rewards_data, 7, '3100']);
+  assert.equal(again.claim_id, 'device-1');
   // Another account's claim of the same id is its own.
   assert.equal((await climb(other, 'device-1')).user_coin, '2600');
   assert.equal((await climb(client, 'device-2')).user_coin, '3300');

@@ -33,8 +33,8 @@ export class Gateway {
    *
    * `options.answer` is the event that answers the request, or ACK. `answer(fields)` sends it with a true
    * status; a thrown Refusal sends it with a false one. `options.open` lets the request in before sign-in.
-   * A signed-in request with a "claim_id" that was answered with a true status before gets that answer again, and
-   * its handler does not run.
+   * A signed-in request's "claim_id" comes back in its answer; one that was answered with a true status before gets
+   * that answer again, and its handler does not run.
    */
   on(names, options, handler) {
     for (const name of [names].flat()) this.#routes.set(name, { name, ...options, handler });
@@ -112,7 +112,7 @@ export class Gateway {
       else if (route.answer) link.socket.emit(route.answer, payload);
     };
     const answer = (fields) => {
-      const payload = { status: true, message: '', ...fields };
+      const payload = { status: true, message: '', ...fields, ...(claimId && { claim_id: claimId }) };
       if (claimId && payload.status) this.#claims.keep(user, claimId, payload);
       send(payload);
     };
