@@ -165,7 +165,8 @@ TEST_F(Session, AnAccountWhoseTokenIsGoneIsRefusedAndNeverReplacedByAGuest) {
     server.Push("user_data", {{"status", true}, {"message", ""}, {"data", user}});
   });
   for (const auto& [kind, tokenKey] : {std::pair{FACEBOOK_LOGIN, "auth_FacebookToken"},
-                                       {APPLE_LOGIN, "auth_AppleToken"}, {GOOGLE_LOGIN, "auth_GoogleToken"}}) {
+                                       {APPLE_LOGIN, "auth_AppleToken"},
+                                       {GOOGLE_LOGIN, "auth_GoogleToken"}}) {
     SCOPED_TRACE(tokenKey);
     SignIn(kind);
     server.reachable = false;
