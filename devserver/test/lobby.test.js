@@ -48,9 +48,21 @@ test('each reward runs out, and the server decides its amount', async (t) => {
     }
     assert.equal((await client.ask(request, answer, body)).status, false, request);
   }
+});
 
-  client.send('request_booster_dice_computer', { booster_val: 9999 });
-  client.send('request_booster_dice_computer', { booster_val: -5 });
+test('a boost charge is answered with the balances, charged once for its claim, and stops at 0', async (t) => {
+  const server = await serve(t);
+  const client = await server.guest();
+  const charge = (diamonds, claim) =>
+    client.ask('request_booster_dice_computer', 'response_booster_dice_computer', {
+      booster_val: diamonds,
+      claim_id: claim,
+    });
+  const first = await charge(15, 'device-1');
+  assert.deepEqual([first.status, first.claim_id, first.user_diamond], [true, 'device-1', '35']);
+  assert.equal((await charge(15, 'device-1')).user_diamond, '35');
+  assert.equal((await charge(-5, 'device-2')).status, false);
+  assert.equal((await charge(9999, 'device-3')).user_diamond, '0');
   assert.equal((await client.signIn(client.token)).record.user_diamond, '0');
 });
 

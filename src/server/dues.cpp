@@ -64,10 +64,18 @@ std::optional<Due> Dues::Find(const std::string& id) const {
 }
 
 bool Dues::Update(const std::string& id, const Json& detail) {
+  return Change(id, [&detail](Due& due) { due.detail = detail; });
+}
+
+bool Dues::Assign(const std::string& id, const std::string& userId) {
+  return Change(id, [&userId](Due& due) { due.userId = userId; });
+}
+
+bool Dues::Change(const std::string& id, const std::function<void(Due&)>& change) {
   std::vector<Due> dues = dues_;
   const auto due = std::ranges::find(dues, id, &Due::id);
   if (due == dues.end()) return false;
-  due->detail = detail;
+  change(*due);
   return Save(dues);
 }
 

@@ -5,6 +5,7 @@
 // that it has answered before with the same answer, so a request sent again after a lost answer is not paid twice.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +38,13 @@ class Dues : public Manager<Dues> {
   std::optional<Due> Find(const std::string& id) const;
   // Asks for something else from now on; false when that did not reach the disk, and the due is then as it was.
   bool Update(const std::string& id, const Json& detail);
+  // Gives it to an account: what arose before any account existed is the first one's. False as for `Update`.
+  bool Assign(const std::string& id, const std::string& userId);
   // The server has answered for it. An unknown id is passed over: the answer to a request sent twice comes twice.
   void Forget(const std::string& id);
 
  private:
+  bool Change(const std::string& id, const std::function<void(Due&)>& change);
   bool Save(const std::vector<Due>& dues);
 
   std::vector<Due> dues_;

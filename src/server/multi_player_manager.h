@@ -16,6 +16,7 @@
 #include "server/wire/products.h"
 
 struct DiceEvent;
+struct Due;
 struct LobbySnapshot;
 struct MatchSnapshot;
 struct RoomSnapshot;
@@ -365,7 +366,6 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void RequestRecieptValidation(const std::string& productReciept);
   void RequestWatchVideoRewards();
   void RequestDailyAdsWatchVideoRewards();
-  void RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue);
   void RequestInsuranceRewards();
   // The protocol has it, though no screen offers such a reward. It has no answer.
   void RequestInAppRewards(const std::string& coinValue);
@@ -379,7 +379,6 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeStoreEvents();
   void ApplyStoreSettings() const;
   void ShowDailyVideos(int64_t opensAgainAt) const;
-  void ChargeOfflineBoosts();
   void RequestPurchaseProducts();
   void ResponsePurchaseProducts(const Json& answer);
   void ResponseRecieptValidation(const Json& answer);
@@ -387,6 +386,25 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void ResponseDailyAdsWatchVideoRewards(const Json& answer);
   void ResponseRewards(const Json& answer);
   void ResponseInsuranceRewards(const Json& answer);
+
+  // ---- Boost charges ----
+ public:
+  // Takes a boost against the computer off the shown balance, and charges the account of the stored user id for it.
+  void ChargeOfflineBoost(int diamonds);
+
+ private:
+  // Earlier versions kept the diamonds spent offline as a count under the stored user id.
+  void TakeOverEarlierBoostCount() const;
+  std::optional<Due> AddBoostCharge(int diamonds);
+  void RequestBoostDicesForOfflineComputerMode(const Due& due);
+  // At a sign-in: sends every charge of the account again, and shows its balance less them.
+  void ChargeOfflineBoosts();
+  void ResponseBoostDicesForOfflineComputerMode(const Json& answer);
+  // A balance of the server has none of the charges that it has not answered yet.
+  void TakeOffUnansweredBoosts();
+
+  // The id of the charge of this run that has not gone out yet; further boosts are added to it.
+  std::string unsentBoostCharge_;
 
   // ---- Bonuses ----
  public:

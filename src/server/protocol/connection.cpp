@@ -27,8 +27,7 @@ void MultiPlayerManager::Start() {
   Preferences& preferences = *Preferences::instance;
   preferences.SetStringIfAbsent(PREFS_ROOM_ID, "");
   preferences.SetStringIfAbsent(PREFS_USERID, "");
-  // Under the user's id stand the diamonds spent offline and not yet charged.
-  preferences.SetIntIfAbsent(preferences.GetString(PREFS_USERID), 0);
+  TakeOverEarlierBoostCount();
   InitiallizeInternetStatusChanged();
 }
 

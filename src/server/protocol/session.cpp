@@ -66,7 +66,11 @@ void MultiPlayerManager::CheckUserLogin() {
 }
 
 void MultiPlayerManager::EnterWithoutServer() {
-  if (!GetMyDataFromPrefs()) SetMyDataIntoPrefs();
+  // The default record knows nothing of what was spent from it before.
+  if (!GetMyDataFromPrefs()) {
+    SetMyDataIntoPrefs();
+    TakeOffUnansweredBoosts();
+  }
   SetMyDataToTheGameWhenUserNotConnected();
   isUserAlreadyEnterIntoTheGameWhenNetNotConnected = true;
 }

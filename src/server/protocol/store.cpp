@@ -18,6 +18,7 @@ constexpr const char* RESPONSE_RECIEPT_VALIDATION = "response_inapp_verify";
 constexpr const char* RESPONSE_WATCH_VIDEO_REWARDS = "response_video_rewards";
 constexpr const char* RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS = "response_dailyads_rewards";
 constexpr const char* RESPONSE_REWARDS = "response_rewards";
+constexpr const char* RESPONSE_BOOST_DICES_FOR_OFFLINE_COMPUTER_MODE = "response_booster_dice_computer";
 
 // A grant numbers coins and diamonds the other way round from `RewardKind`.
 enum class GrantKind { Coins = 1, Diamonds = 2, Both = 3 };
@@ -46,6 +47,8 @@ void MultiPlayerManager::SubscribeStoreEvents() {
   Subscribe(RESPONSE_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseWatchVideoRewards);
   Subscribe(RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseDailyAdsWatchVideoRewards);
   Subscribe(RESPONSE_REWARDS, &MultiPlayerManager::ResponseRewards);
+  Subscribe(RESPONSE_BOOST_DICES_FOR_OFFLINE_COMPUTER_MODE,
+            &MultiPlayerManager::ResponseBoostDicesForOfflineComputerMode);
 }
 
 void MultiPlayerManager::ApplyStoreSettings() const {
@@ -158,19 +161,6 @@ void MultiPlayerManager::ResponseRewards(const Json& answer) {
   ui.SetRewardsCollectionOnPanel(answer["reward_coins"].Text(), answer["reward_diamond"].Text(),
                                  kind == GrantKind::Both, kind == GrantKind::Coins, answer["message"].Text());
   ui.OpenPanel(ui.rewardsCollectionPanelParent);
-}
-
-void MultiPlayerManager::RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue) {
-  Log::Into();
-  Preferences& preferences = *Preferences::instance;
-  const std::string userId = preferences.GetString(PREFS_USERID);
-  if (!Emit("request_booster_dice_computer", {{"user_id", userId}, {"booster_val", boostedDiceDiamondsValue}})) return;
-  preferences.SetInt(userId, 0);
-}
-
-void MultiPlayerManager::ChargeOfflineBoosts() {
-  const int diamonds = Preferences::instance->GetInt(USER_ID);
-  if (diamonds != 0) RequestBoostDicesForOfflineComputerMode(diamonds);
 }
 
 // ---- Insurance ----
