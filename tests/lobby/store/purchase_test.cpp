@@ -168,6 +168,7 @@ TEST_F(Purchases, APurchaseStaysWithTheStoreWhileItsReceiptCannotBeWritten) {
   std::filesystem::create_directory(preferences);
   Buy("1,000");
   EXPECT_EQ(server.Count(kVerify), 0);
+  EXPECT_THAT(Text("Text_DialogueMessage"), HasSubstr("when you next sign in"));
 
   std::filesystem::remove(preferences);
   LaunchWithSession();
