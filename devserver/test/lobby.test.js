@@ -9,9 +9,10 @@ test('a receipt is honoured once, whoever brings it', async (t) => {
   const server = await serve(t);
   const [buyer, thief] = await server.guests(2);
   const catalogue = await buyer.ask('request_purchase_products', 'response_purchase_products');
-  const verify = (client, productId, transactionId) =>
+  const verify = (client, productId, transactionId, claim = '') =>
     client.ask('request_inapp_verify', 'response_inapp_verify', {
       product_receipt: JSON.stringify({ productId, transactionId }),
+      claim_id: claim,
     });
 
   const coins = catalogue.ludo_inapp_coin[0].product_name;
@@ -21,6 +22,12 @@ test('a receipt is honoured once, whoever brings it', async (t) => {
   }
   const rolls = await verify(buyer, catalogue.inapp_lucky_roll.product_name, 't2');
   assert.deepEqual([rolls.product_flag, rolls.lucky_roll_remain_counter, rolls.user_coin], [3, 6, '7500']);
+
+  // Sent again after a lost answer, a receipt gets its first answer, and nothing more.
+  for (let times = 0; times < 2; times += 1) {
+    const answer = await verify(buyer, coins, 't3', 'claim-1');
+    assert.deepEqual([answer.status, answer.claim_id, answer.user_coin], [true, 'claim-1', '12500']);
+  }
 });
 
 test('each reward runs out, and the server decides its amount', async (t) => {

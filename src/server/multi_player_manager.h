@@ -72,7 +72,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeEvents();
   void SubscribeGameEvents();
   void OnConnect();
-  void OnDisconnect() const;
+  void OnDisconnect();
   void InitiallizeInternetStatusChanged();
   void NetworkConnectivityChangedEvent(bool isConnected) const;
 
@@ -91,6 +91,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // Lets the user into the lobby with the cached record, or else the default one.
   void EnterWithoutServer();
   void SetMyDataIntoPrefs() const;
+  // True while the server knows this account on the link: what it is sent is its own, and nobody else's.
+  bool IsSignedInAs(const std::string& userId) const;
 
   MyData myData;
   std::string USER_ID;
@@ -103,6 +105,9 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SetMyDataToTheGameWhenUserNotConnected();
 
   bool isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
+  // From its "user_data" until the link or the sign-in kind changes. The server keeps what arrives before a sign-in
+  // for the account that signs in next.
+  std::string signedInUserId_;
 
   // ---- Sign-in ----
  public:
@@ -363,7 +368,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
 
   // ---- Store, video rewards and insurance ----
  public:
-  void RequestRecieptValidation(const std::string& productReciept);
+  void RequestRecieptValidation(const Due& receipt);
   void RequestWatchVideoRewards();
   void RequestDailyAdsWatchVideoRewards();
   void RequestInsuranceRewards();

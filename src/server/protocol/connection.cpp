@@ -79,8 +79,9 @@ void MultiPlayerManager::OnConnect() {
   RequestCheckUpdateIsRequireForTheUser();
 }
 
-void MultiPlayerManager::OnDisconnect() const {
+void MultiPlayerManager::OnDisconnect() {
   Log::Into();
+  signedInUserId_.clear();
   UIManager& ui = *UIManager::instance;
   if (isOnlineGamePlayOnGoing && !ui.progressPanel.IsActive()) ui.ShowProgress(kReconnecting);
 }

@@ -151,6 +151,7 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   }
   SetMyDataIntoPrefs();
   USER_ID = myData.userID;
+  signedInUserId_ = USER_ID;
   Preferences::instance->SetString(PREFS_USERID, USER_ID);
   ChargeOfflineBoosts();
   ShowUserInLobby(user);

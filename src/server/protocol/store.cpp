@@ -80,16 +80,18 @@ void MultiPlayerManager::ResponsePurchaseProducts(const Json& answer) {
   InAppManager::instance->InitializePurchasing(inAppCoinData, inAppDiamondData, inAppLuckyDiceData);
 }
 
-void MultiPlayerManager::RequestRecieptValidation(const std::string& productReciept) {
+void MultiPlayerManager::RequestRecieptValidation(const Due& receipt) {
   Log::Into();
-  const std::string buyer = Preferences::instance->GetString(InAppManager::PREFS_LASTPURCHASEUSERID);
-  Emit("request_inapp_verify", {{"user_id", buyer}, {"product_receipt", productReciept}, {"os", OsName()}});
+  const char* key = InAppManager::PRODUCT_RECEIPT;
+  Emit("request_inapp_verify",
+       {{"user_id", receipt.userId}, {key, receipt.detail[key]}, {"os", OsName()}, {Dues::CLAIM_ID, receipt.id}});
 }
 
 void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
   Log::Into();
   UIManager& ui = *UIManager::instance;
-  InAppManager::instance->ForgetReceipt();
+  // The second answer of a receipt sent twice has been shown already.
+  if (!Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::Receipt)) return;
   if (ShowIfRefused(answer)) return;
   ui.CloseProgress();
   // A receipt that was sent again may be answered while any other panel shows. The lucky dice stays open: its
