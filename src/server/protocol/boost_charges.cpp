@@ -81,15 +81,7 @@ void MultiPlayerManager::ChargeOfflineBoosts() {
 
 void MultiPlayerManager::ResponseBoostDicesForOfflineComputerMode(const Json& answer) {
   Log::Into();
-  Dues& dues = *Dues::instance;
-  // A server that does not bring the claim back answers in the order of the requests.
-  const std::vector<Due> unanswered = dues.Of(USER_ID, DueKind::BoostCharge);
-  const std::string claim = answer[Dues::CLAIM_ID].Text();
-  if (!claim.empty()) {
-    dues.Forget(claim);
-  } else if (!unanswered.empty()) {
-    dues.Forget(unanswered.front().id);
-  }
+  Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::BoostCharge);
   if (ShowIfRefused(answer)) return;
   TakeBalances(answer);
   TakeOffUnansweredBoosts();
