@@ -49,8 +49,7 @@ void MultiPlayerManager::ChargeOfflineBoost(int diamonds) {
   if (!due) return Log::Error("A boost of ", diamonds, " diamonds could not be kept, and is not charged");
   Log::Debug("TOTAL USED DIAMOND IN OFFLINE = ", UnansweredDiamonds(due->userId));
   // Before its sign-in has been answered the server would hold the request for whichever account signs in.
-  const bool isOwnerSignedIn = !USER_ID.empty() && USER_ID == due->userId && StoredSignInKind() != LOGOUT;
-  if (isOwnerSignedIn && IsNetConnected() && IsSocketAvailableAndOpen()) RequestBoostDicesForOfflineComputerMode(*due);
+  if (IsSignedInAs(due->userId)) RequestBoostDicesForOfflineComputerMode(*due);
 }
 
 std::optional<Due> MultiPlayerManager::AddBoostCharge(int diamonds) {
