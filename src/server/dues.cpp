@@ -77,6 +77,20 @@ void Dues::Forget(const std::string& id) {
   if (!Save(dues)) Log::Error("An answered due is still on the disk: ", id);
 }
 
+std::optional<Due> Dues::Answered(const Json& answer, const std::string& userId, DueKind kind,
+                                  const std::function<bool(const Due&)>& fits) {
+  const std::string claimId = answer[CLAIM_ID].Text();
+  const auto isAnswered = [&](const Due& due) {
+    if (!claimId.empty()) return due.id == claimId && due.kind == kind;
+    return due.userId == userId && due.kind == kind && (!fits || fits(due));
+  };
+  const auto due = std::ranges::find_if(dues_, isAnswered);
+  if (due == dues_.end()) return claimId.empty() ? std::optional(Due{.kind = kind, .userId = userId}) : std::nullopt;
+  const Due answered = *due;
+  Forget(answered.id);
+  return answered;
+}
+
 bool Dues::Save(const std::vector<Due>& dues) {
   std::vector<Json> stored;
   for (const Due& due : dues) stored.push_back(Encode(due));

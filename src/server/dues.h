@@ -5,6 +5,7 @@
 // that it has answered before with the same answer, so a request sent again after a lost answer is not paid twice.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ class Dues : public Manager<Dues> {
   bool Update(const std::string& id, const Json& detail);
   // The server has answered for it. An unknown id is passed over: the answer to a request sent twice comes twice.
   void Forget(const std::string& id);
+  // Forgets the due that an answer is for, and gives it back: the one that its "claim_id" names or, from a server that
+  // echoes none, the account's oldest of that kind for which `fits` holds; a due without an id when none waits. Nothing
+  // when the claim it names is not due: that is the second answer to a request sent twice, and is passed over.
+  std::optional<Due> Answered(const Json& answer, const std::string& userId, DueKind kind,
+                              const std::function<bool(const Due&)>& fits = nullptr);
 
  private:
   bool Save(const std::vector<Due>& dues);
