@@ -22,10 +22,10 @@ constexpr const char* kOrigin = "origin";
 constexpr const char* kCoinValue = "coin_value";
 constexpr const char* kTable = "table";
 
-// A due from a later version, or a damaged one, is taken for a video for coins.
-VideoOrigin OriginOf(const Due& due) {
+// Nothing for a damaged due, which is never claimed.
+std::optional<VideoOrigin> OriginOf(const Due& due) {
   const int origin = due.detail[kOrigin].Int();
-  if (origin < 0 || origin > static_cast<int>(VideoOrigin::Insurance)) return VideoOrigin::Coins;
+  if (origin < 0 || origin > static_cast<int>(VideoOrigin::Insurance)) return std::nullopt;
   return VideoOrigin{origin};
 }
 
@@ -200,8 +200,10 @@ Json AdmobManager::ClaimOf(VideoOrigin origin) const {
 }
 
 void AdmobManager::HandOver(const Due& due) const {
+  const std::optional<VideoOrigin> origin = OriginOf(due);
+  if (!origin) return Log::Error("A video's due that cannot be read is not claimed: ", due.id);
   MultiPlayerManager& server = *MultiPlayerManager::instance;
-  switch (OriginOf(due)) {
+  switch (*origin) {
     case VideoOrigin::Coins: return server.RequestWatchVideoRewards(due, due.detail[kCoinValue].Long());
     case VideoOrigin::DailyVideos: return server.RequestDailyAdsWatchVideoRewards(due);
     case VideoOrigin::Insurance: return JoinInsuredTable(due);
