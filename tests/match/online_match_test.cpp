@@ -144,6 +144,25 @@ TEST_F(OnlineMatch, TheUserPicksATokenAndThenAValue) {
   EXPECT_EQ(TokensOf(0), (Indexes{0, 12, 55, 56}));
 }
 
+// One move of another seat may still be walking while the user chooses, and can capture the token under the picker.
+TEST_F(OnlineMatch, AChoiceThatTheBoardHasOvertakenOffersWhatIsStillMovable) {
+  Enter();
+  Place(0, {10, 30});
+  Place(1, {43});
+  Match().ReceiveTokenMoveDataAndMakeMove(1, 0, 49, 6);
+  Roll({6, 3});
+  Tap("Token 0_Sprite");
+  Wait(0.5);
+  ASSERT_EQ(TokensOf(0)[0], START_POSITION);
+
+  Tap("Panel_Buttons/3");
+  EXPECT_EQ(server.Count("send_token_move"), 0);
+  EXPECT_TRUE(CanTap("Token 1_Sprite"));
+  Tap("Token 1_Sprite");
+  Tap("Panel_Buttons/3");
+  EXPECT_EQ(TokensOf(0)[1], 33);
+}
+
 TEST_F(OnlineMatch, TheFifthRollWithoutASixIsASix) {
   Enter();
   Roll({3, 2, 5, 1});
