@@ -327,6 +327,7 @@ class UIManager : public Manager<UIManager> {
 
   void BindRewardsCollection();
   void FillRewardsCollectionPanel(const Grant& grant);
+  void FillWithNextGrant();
   void OfferNextGrant();
   void CollectCoinRewards();
   void CollectDiamondRewards();

@@ -27,19 +27,21 @@ void UIManager::SetRewardsCollectionOnPanel(const std::string& rewardsCoins, con
                                             bool isCoinAndDiamondBothRewarded, bool isCoinRewarded,
                                             const std::string& message) {
   Log::Debug("SetRewardsCollectionOnPanel");
-  Grant grant{rewardsCoins, rewardsDiamond, isCoinAndDiamondBothRewarded, isCoinRewarded, message};
   // Filling the panel again would lose the grant on offer, so a new one waits until that has been collected.
-  if (rewardsCollectionPanelParent.IsActive() || !waitingGrants_.empty()) {
-    return waitingGrants_.push_back(std::move(grant));
-  }
-  FillRewardsCollectionPanel(grant);
+  waitingGrants_.push_back({rewardsCoins, rewardsDiamond, isCoinAndDiamondBothRewarded, isCoinRewarded, message});
+  // The caller opens the panel, for the grant that has waited longest.
+  if (!rewardsCollectionPanelParent.IsActive()) FillWithNextGrant();
 }
 
 void UIManager::OfferNextGrant() {
   if (waitingGrants_.empty() || rewardsCollectionPanelParent.IsActive()) return;
+  FillWithNextGrant();
+  OpenPanel(rewardsCollectionPanelParent);
+}
+
+void UIManager::FillWithNextGrant() {
   FillRewardsCollectionPanel(waitingGrants_.front());
   waitingGrants_.pop_front();
-  OpenPanel(rewardsCollectionPanelParent);
 }
 
 void UIManager::FillRewardsCollectionPanel(const Grant& grant) {
