@@ -432,7 +432,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeBonusEvents();
   void ShowBonusSettings() const;
   void ShowBonusesOf(const UserData& user) const;
-  void ResponseDailyBonusFounded(const Json& answer);
+  void ResponseDailyBonusFounded();
   void ResponseOfDailyBonusClaim(const Json& answer);
   void ResponseOfRollLuckyDiceBonus(const Json& answer);
   void ResponseReferralBonus(const Json& answer);

@@ -29,6 +29,9 @@ constexpr double kTurnSeconds = 20;
 constexpr double kCatchUpSeconds = 2;
 // For the step of a frame; time counted twice would miss by far more.
 constexpr double kFillSlack = 0.005;
+constexpr int kIdleStepsToAKeypad = 3;
+constexpr int kStepsToAQuit = 400;
+constexpr double kQuitSeconds = 60;
 
 // Short matches, and bonuses that come back, so that chance gets to the end of things.
 constexpr const char* kSettings = R"({
@@ -82,6 +85,14 @@ class Player {
     if (chance_.OneIn(3)) SignIn();
   }
 
+  // Now and then: from the idle lobby one of the keypads, for a team's code or a table's, to be left in any way that
+  // comes next; from anywhere a quit.
+  void VisitAKeypadOrQuit(const std::vector<DriveProcess*>& all) {
+    if (isPaused_) return;
+    if (chance_.OneIn(kIdleStepsToAKeypad) && IsIdleLobby(Look())) return VisitAKeypad(all);
+    if (chance_.OneIn(kStepsToAQuit)) Quit(all);
+  }
+
   std::string Report() const {
     std::string report;
     for (const std::string& step : trail_) report += "  " + step + '\n';
@@ -95,6 +106,10 @@ class Player {
   int64_t minimisations = 0;
   int64_t watchedSteps = 0;
   int64_t turnsChecked = 0;
+  int keypadsVisited = 0;
+  int quits = 0;
+  // Taken by those two.
+  int ownSteps = 0;
 
  private:
   // A turn of this player's as the server and the game saw it when the window was minimised.
@@ -110,13 +125,70 @@ class Player {
 
   View Look() {
     View view = game.Look();
-    if (!view.look["ok"].Bool()) {  // the game has quit
+    if (HasQuit(view)) {
       Restart();
       view = game.Look();
     }
+    Check(view);
+    return view;
+  }
+
+  static bool HasQuit(const View& view) { return !view.look["ok"].Bool(); }
+  // A formed team's panel, which a question may cover.
+  static bool HasTeamPanel(const View& view) {
+    return std::ranges::count(view.look["panels"].Items(), Json("teamUpMatchingInvitePanelParent")) > 0;
+  }
+
+  void Check(const View& view) {
     if (view.look["diagnostics"].Int() > 0) throw std::runtime_error("A diagnostic was reported");
     for (const Json& panel : view.look["panels"].Items()) panelsSeen.insert(panel.Text());
-    return view;
+    if (HasTeamPanel(view)) hasSeenTeam_ = true;
+  }
+
+  void VisitAKeypad(const std::vector<DriveProcess*>& all) {
+    ++keypadsVisited;
+    std::vector<std::string> steps = {chance_.OneIn(2) ? "tap Button_TeamUp" : "tap Button_PlayWithFriends",
+                                      "tap Button_Join"};
+    for (int digit = chance_.Pick(4); digit > 0; --digit)
+      steps.push_back(Concat("tap Panel_Keypad/Button_", chance_.Pick(10)));
+    for (const std::string& step : steps) Do(step);
+    ownSteps += std::ssize(steps);
+    if (chance_.OneIn(3)) Quit(all);
+  }
+
+  // From wherever the game has got to, the back key and Yes end it. A panel that blocks the key is left by its own
+  // button. Yes on the lobby may leave the game running only for a team that was formed, whose panel has been seen.
+  void Quit(const std::vector<DriveProcess*>& all) {
+    if (std::exchange(isPaused_, false)) Do("resume");
+    ++quits;
+    std::string lastStep;
+    Json lastLook;
+    const auto tryToQuit = [&](const View& view) {
+      if (HasQuit(view)) return true;
+      Check(view);
+      if (lastStep == "tap Button_Yes" && lastLook["screen"] == Json("lobby") && !hasSeenTeam_) {
+        throw std::runtime_error("Yes on the lobby neither quit the game nor left a team");
+      }
+      const bool isStuck = lastStep == "back" && view.look["panels"] == lastLook["panels"];
+      lastStep = QuitStep(view, isStuck);
+      lastLook = view.look;
+      Do(lastStep);
+      ++ownSteps;
+      return false;
+    };
+    Note("(quit)");
+    if (!game.WaitUntil(tryToQuit, all, kQuitSeconds))
+      throw std::runtime_error("No quit from " + game.Look().look.Dump());
+    Restart();
+  }
+
+  std::string QuitStep(const View& view, bool backKeyIsBlocked) {
+    if (view.TopPanel() == "confirmationPanel") return view.CanTap("Button_Yes") ? "tap Button_Yes" : "back";
+    if (!backKeyIsBlocked) return "back";
+    const auto* way = std::ranges::find_if(kWaysOut, [&view](const char* path) { return view.CanTap(path); });
+    if (way != kWaysOut.end()) return Concat("tap ", *way);
+    const std::string path = ChooseTap(view);
+    return path.empty() ? "back" : "tap " + path;
   }
 
   void Note(const std::string& step) {
@@ -139,6 +211,7 @@ class Player {
     Note("(restart)");
     turn_.reset();
     isPaused_ = false;
+    hasSeenTeam_ = false;
     game.Restart();
   }
 
@@ -169,7 +242,7 @@ class Player {
   std::string WayOut(const View& view) {
     if (view.TopPanel() == "confirmationPanel" && view.CanTap("Button_Yes")) {
       // To quit the game is no way out.
-      const bool asksToLeave = view.Screen() != "lobby" || !view.Text("Text_TeamCode").empty();
+      const bool asksToLeave = view.Screen() != "lobby" || HasTeamPanel(view);
       return asksToLeave ? "tap Button_Yes" : "tap Button_No";
     }
     // Some panels have only their own button, to collect or to claim.
@@ -262,6 +335,8 @@ class Player {
   Chance chance_;
   std::optional<WatchedTurn> turn_;
   bool isPaused_ = false;
+  // Since the start of this run of the game.
+  bool hasSeenTeam_ = false;
   std::map<std::string, int> taps_;
   std::deque<std::string> trail_;
 };
@@ -277,6 +352,7 @@ class Monkey : public GameTest {
   }
 
   void Round(int64_t round) {
+    for (Player& player : players) As(player, [&] { player.VisitAKeypadOrQuit(games); });
     for (Player& player : players) As(player, [&] { player.Step(); });
     if (chance.OneIn(60)) Meddle();
     DriveProcess::WaitTogether(games, chance.AnyOf(kWaits));
@@ -288,17 +364,24 @@ class Monkey : public GameTest {
     As(player, [&] { player.ReturnToLobby(games); });
   }
 
-  void ReportMinimisations() const {
+  void ReportNewSteps() const {
     int64_t minimisations = 0;
     int64_t watchedSteps = 0;
     int64_t turnsChecked = 0;
+    int keypads = 0;
+    int quits = 0;
+    int keypadSteps = 0;
     for (const Player& player : players) {
       minimisations += player.minimisations;
       watchedSteps += player.watchedSteps;
       turnsChecked += player.turnsChecked;
+      keypads += player.keypadsVisited;
+      quits += player.quits;
+      keypadSteps += player.ownSteps;
     }
     std::cout << "Minimised during a turn: " << minimisations << " times, in " << watchedSteps << " steps, "
               << turnsChecked << " turns checked\n";
+    std::cout << "Keypads visited: " << keypads << ", quits: " << quits << ", in " << keypadSteps << " steps\n";
   }
 
   std::set<std::string> PanelsNeverSeen() {
@@ -342,7 +425,7 @@ TEST_F(Monkey, FindsNoCrashNoFailedPathAndNoDeadEnd) {
   for (int64_t round = 1; round <= rounds && !HasFailure(); ++round) Round(round);
   EXPECT_THAT(server.Log(), Not(HasSubstr("failed")));
   std::cout << "Panels never seen: " << testing::PrintToString(PanelsNeverSeen()) << '\n';
-  ReportMinimisations();
+  ReportNewSteps();
 }
 
 }  // namespace
