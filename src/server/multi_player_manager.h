@@ -16,6 +16,7 @@
 #include "server/wire/products.h"
 
 struct DiceEvent;
+struct Due;
 struct LobbySnapshot;
 struct MatchSnapshot;
 struct RoomSnapshot;
@@ -71,7 +72,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeEvents();
   void SubscribeGameEvents();
   void OnConnect();
-  void OnDisconnect() const;
+  void OnDisconnect();
   void InitiallizeInternetStatusChanged();
   void NetworkConnectivityChangedEvent(bool isConnected) const;
 
@@ -90,6 +91,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // Lets the user into the lobby with the cached record, or else the default one.
   void EnterWithoutServer();
   void SetMyDataIntoPrefs() const;
+  // True while the server knows this account on the link: what it is sent is its own, and nobody else's.
+  bool IsSignedInAs(const std::string& userId) const;
 
   MyData myData;
   std::string USER_ID;
@@ -102,6 +105,9 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SetMyDataToTheGameWhenUserNotConnected();
 
   bool isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
+  // From its "user_data" until the link or the sign-in kind changes. The server keeps what arrives before a sign-in
+  // for the account that signs in next.
+  std::string signedInUserId_;
 
   // ---- Sign-in ----
  public:
@@ -362,11 +368,17 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
 
   // ---- Store, video rewards and insurance ----
  public:
-  void RequestRecieptValidation(const std::string& productReciept);
-  void RequestWatchVideoRewards();
-  void RequestDailyAdsWatchVideoRewards();
-  void RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue);
+  void RequestRecieptValidation(const Due& receipt);
+  // A claim goes out for the signed-in account alone: the server holds what a signed-out link asks for until a sign-in,
+  // which may be another account's.
+  bool MayClaim(const Due& due) const;
+  // What a video watched now earns: the daily bonus just claimed, while its chest shows, or else the video reward.
+  int64_t CoinsForAVideo();
+  void RequestWatchVideoRewards(const Due& due, int64_t coins);
+  void RequestDailyAdsWatchVideoRewards(const Due& due);
+  // Each payout that the signed-in account is owed, or the one.
   void RequestInsuranceRewards();
+  void RequestInsuranceReward(const Due& due);
   // The protocol has it, though no screen offers such a reward. It has no answer.
   void RequestInAppRewards(const std::string& coinValue);
 
@@ -379,7 +391,6 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeStoreEvents();
   void ApplyStoreSettings() const;
   void ShowDailyVideos(int64_t opensAgainAt) const;
-  void ChargeOfflineBoosts();
   void RequestPurchaseProducts();
   void ResponsePurchaseProducts(const Json& answer);
   void ResponseRecieptValidation(const Json& answer);
@@ -387,6 +398,25 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void ResponseDailyAdsWatchVideoRewards(const Json& answer);
   void ResponseRewards(const Json& answer);
   void ResponseInsuranceRewards(const Json& answer);
+
+  // ---- Boost charges ----
+ public:
+  // Takes a boost against the computer off the shown balance, and charges the account of the stored user id for it.
+  void ChargeOfflineBoost(int diamonds);
+
+ private:
+  // Earlier versions kept the diamonds spent offline as a count under the stored user id.
+  void TakeOverEarlierBoostCount() const;
+  std::optional<Due> AddBoostCharge(int diamonds);
+  void RequestBoostDicesForOfflineComputerMode(const Due& due);
+  // At a sign-in: sends every charge of the account again, and shows its balance less them.
+  void ChargeOfflineBoosts();
+  void ResponseBoostDicesForOfflineComputerMode(const Json& answer);
+  // A balance of the server has none of the charges that it has not answered yet.
+  void TakeOffUnansweredBoosts();
+
+  // The id of the charge of this run that has not gone out yet; further boosts are added to it.
+  std::string unsentBoostCharge_;
 
   // ---- Bonuses ----
  public:
@@ -402,7 +432,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeBonusEvents();
   void ShowBonusSettings() const;
   void ShowBonusesOf(const UserData& user) const;
-  void ResponseDailyBonusFounded(const Json& answer);
+  void ResponseDailyBonusFounded();
   void ResponseOfDailyBonusClaim(const Json& answer);
   void ResponseOfRollLuckyDiceBonus(const Json& answer);
   void ResponseReferralBonus(const Json& answer);

@@ -12,36 +12,45 @@
 
 namespace {
 
-// Answers one HTTP request on loopback with a body, or never.
-class OneAnswer {
+// Answers every HTTP request on loopback with one body, or never, and counts the requests.
+class Answers {
  public:
-  explicit OneAnswer(std::optional<std::string> body) {
+  explicit Answers(std::optional<std::string> body) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_EQ(bind(listener_, generic, size) + listen(listener_, 1) + getsockname(listener_, generic, &size), 0);
+    EXPECT_EQ(bind(listener_, generic, size) + listen(listener_, kWaitingConnections) +
+                  getsockname(listener_, generic, &size),
+              0);
     url = Concat("http://127.0.0.1:", ntohs(address.sin_port), "/picture");
     if (body) server_ = std::jthread([this, body] { Serve(*body); });
   }
-  ~OneAnswer() {
+  ~Answers() {
     shutdown(listener_, SHUT_RDWR);
     server_ = {};
     close(listener_);
   }
 
+  int Requests() const { return requests_; }
+
   std::string url;
 
  private:
-  void Serve(const std::string& body) const {
-    const int client = accept(listener_, nullptr, nullptr);
-    std::array<char, 4096> request{};
-    recv(client, request.data(), request.size(), 0);
-    const std::string answer = Concat("HTTP/1.1 200 OK\r\nContent-Length: ", body.size(), "\r\n\r\n", body);
-    send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-    close(client);
+  static constexpr int kWaitingConnections = 8;
+
+  void Serve(const std::string& body) {
+    const std::string answer =
+        Concat("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: ", body.size(), "\r\n\r\n", body);
+    for (int client; (client = accept(listener_, nullptr, nullptr)) >= 0; close(client)) {
+      std::array<char, 4096> request{};
+      recv(client, request.data(), request.size(), 0);
+      ++requests_;
+      send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
   }
 
   int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  std::atomic<int> requests_ = 0;
   std::jthread server_;
 };
 
@@ -68,7 +77,7 @@ class AvatarLoader : public GameTest {
 };
 
 TEST_F(AvatarLoader, ShowsTheDefaultUntilTheAccountPictureArrives) {
-  const OneAnswer server(png);
+  const Answers server(png);
   Load(0, server.url);
   EXPECT_EQ(image.Picture(), defaultDpForUser);
   EXPECT_TRUE(WaitInRealTimeUntil([this] { return image.Picture() != defaultDpForUser; }));
@@ -81,7 +90,7 @@ TEST_F(AvatarLoader, ShowsTheDefaultUntilTheAccountPictureArrives) {
 }
 
 TEST_F(AvatarLoader, ALateFetchDoesNotReplaceTheNextPerson) {
-  const OneAnswer server(png);
+  const Answers server(png);
   ASSERT_TRUE(Fetch(server.url));
   Load(0, server.url);
   Load(3, "");
@@ -89,15 +98,38 @@ TEST_F(AvatarLoader, ALateFetchDoesNotReplaceTheNextPerson) {
   EXPECT_EQ(image.Picture(), allProfileAvatars[3]);
 }
 
+TEST_F(AvatarLoader, KeepsTheLatestPicturesWithinABoundOnBytes) {
+  const Answers server(png);
+  const auto address = [&server](int number) { return Concat(server.url, '/', number); };
+  Load(0, server.url);
+  ASSERT_TRUE(WaitInRealTimeUntil([this] { return image.Picture() != defaultDpForUser; }));
+  const std::string shown = image.Picture();
+  const long long onePicture = remote_control::CountFetchedPictureBytes().kept;
+  const long long most = remote_control::CountFetchedPictureBytes().most;
+  const int newer = static_cast<int>(most / onePicture) + 2;
+  for (int number = 0; number < newer; ++number) ASSERT_TRUE(Fetch(address(number)));
+  EXPECT_LE(remote_control::CountFetchedPictureBytes().kept, most);
+  EXPECT_GT(remote_control::CountFetchedPictureBytes().kept, most - onePicture);
+
+  const int requests = server.Requests();
+  EXPECT_TRUE(Fetch(address(newer - 1)));
+  EXPECT_EQ(Fetch(server.url), shown) << "the oldest, but it shows";
+  EXPECT_EQ(server.Requests(), requests);
+  EXPECT_TRUE(Fetch(address(0)));
+  EXPECT_EQ(server.Requests(), requests + 1) << "the oldest of those that nothing shows is fetched again";
+  EXPECT_EQ(image.Picture(), shown);
+  EXPECT_TRUE(remote_control::CanDrawPicture(shown));
+}
+
 TEST_F(AvatarLoader, BadPicturesAreRefused) {
   EXPECT_FALSE(Fetch("file://" + folder.PathOf("picture.png")));
-  EXPECT_FALSE(Fetch(OneAnswer("no picture").url));
-  EXPECT_FALSE(Fetch(OneAnswer(png + std::string(3'000'000, 0)).url));
-  EXPECT_FALSE(Fetch(OneAnswer(std::nullopt).url)) << "one that never comes";
+  EXPECT_FALSE(Fetch(Answers("no picture").url));
+  EXPECT_FALSE(Fetch(Answers(png + std::string(3'000'000, 0)).url));
+  EXPECT_FALSE(Fetch(Answers(std::nullopt).url)) << "one that never comes";
 
   options.screenSize = {1080, 2400};
   SetUp();
-  EXPECT_FALSE(Fetch(OneAnswer(png).url)) << "too many pixels";
+  EXPECT_FALSE(Fetch(Answers(png).url)) << "too many pixels";
 }
 
 }  // namespace

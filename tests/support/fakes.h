@@ -39,6 +39,7 @@ struct FakeDevice : Device {
     real.OpenUrl(address);
   }
   void Quit() override { real.Quit(); }
+  void ReturnFreedMemory() override { real.ReturnFreedMemory(); }
 
   Device& real;
   std::string model = real.Model();

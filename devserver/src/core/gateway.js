@@ -19,8 +19,11 @@ export class Gateway {
   #routes = new Map();
   #linksByUser = new Map();
 
-  constructor(http, events) {
+  #claims;
+
+  constructor(http, events, claims) {
     this.#events = events;
+    this.#claims = claims;
     this.#io = new Server(http, { serveClient: false });
     this.#io.on('connection', (socket) => this.#accept(socket));
   }
@@ -30,6 +33,8 @@ export class Gateway {
    *
    * `options.answer` is the event that answers the request, or ACK. `answer(fields)` sends it with a true
    * status; a thrown Refusal sends it with a false one. `options.open` lets the request in before sign-in.
+   * A signed-in request's "claim_id" comes back in its answer; one that was answered with a true status before gets
+   * that answer again, and its handler does not run.
    */
   on(names, options, handler) {
     for (const name of [names].flat()) this.#routes.set(name, { name, ...options, handler });
@@ -100,11 +105,19 @@ export class Gateway {
   }
 
   #serve(link, { route, body, acknowledge }) {
-    const answer = (fields) => {
-      const payload = { status: true, message: '', ...fields };
+    const { user } = link;
+    const claimId = user && typeof body?.claim_id === 'string' && body.claim_id !== '' ? body.claim_id : undefined;
+    const send = (payload) => {
       if (route.answer === ACK) acknowledge?.(payload);
       else if (route.answer) link.socket.emit(route.answer, payload);
     };
+    const answer = (fields) => {
+      const payload = { status: true, message: '', ...fields, ...(claimId && { claim_id: claimId }) };
+      if (claimId && payload.status) this.#claims.keep(user, claimId, payload);
+      send(payload);
+    };
+    const earlier = claimId && this.#claims.answered(user, claimId);
+    if (earlier) return send(earlier);
     try {
       demand(body, MALFORMED);
       route.handler({ user: link.user, body, link, answer });

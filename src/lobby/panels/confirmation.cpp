@@ -79,6 +79,7 @@ void UIManager::BackToTheMainMenu() {
   EndPlayOnThisDevice();
   AdmobManager::instance->ShowInterstitial();
   SoundManager::instance->StopLoop();
+  Device::instance->ReturnFreedMemory();
 }
 
 // The screen itself stays, behind the interstitial.

@@ -29,4 +29,7 @@ class Device : public Service<Device> {
   // Opens http, https and mailto addresses; any other gets an error line.
   virtual void OpenUrl(const std::string& address) = 0;
   virtual void Quit() = 0;
+  // Gives the system back the memory that was freed and that the allocator still holds. A match frees as much as it
+  // took, but in small pieces among those that stay, so without this each one leaves the process a little larger.
+  virtual void ReturnFreedMemory() = 0;
 };

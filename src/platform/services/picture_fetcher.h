@@ -12,6 +12,6 @@ class PictureFetcher : public Service<PictureFetcher> {
   // A name for `Node::SetPicture`, or nothing when the picture is absent, too large, malformed or slow.
   using Answer = std::function<void(std::optional<std::string> picture)>;
 
-  // Always answers, in a later frame.
+  // Always answers, in a later frame. The answer shows the picture: one that nothing shows may be let go after it.
   virtual void Fetch(const std::string& address, Answer answer) = 0;
 };

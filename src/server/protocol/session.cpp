@@ -1,6 +1,7 @@
 // MultiPlayerManager: who is signed in, the user's record and its cached copy.
 #include "lobby/panels/ui_manager.h"
 #include "lobby/profile/edit_profile_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
 #include "platform/services/protected_store.h"
@@ -48,7 +49,14 @@ SignInKind MultiPlayerManager::StoredSignInKind() {
   return static_cast<SignInKind>(Preferences::instance->GetInt(PREFS_LOGINWITH));
 }
 
-void MultiPlayerManager::StoreSignInKind(SignInKind kind) { Preferences::instance->SetInt(PREFS_LOGINWITH, kind); }
+void MultiPlayerManager::StoreSignInKind(SignInKind kind) {
+  Preferences::instance->SetInt(PREFS_LOGINWITH, kind);
+  if (instance) instance->signedInUserId_.clear();
+}
+
+bool MultiPlayerManager::IsSignedInAs(const std::string& userId) const {
+  return !userId.empty() && userId == signedInUserId_ && IsSocketAvailableAndOpen();
+}
 
 std::string MultiPlayerManager::SessionToken(SignInKind kind) {
   const char* key = KeysOf(kind).token;
@@ -66,7 +74,11 @@ void MultiPlayerManager::CheckUserLogin() {
 }
 
 void MultiPlayerManager::EnterWithoutServer() {
-  if (!GetMyDataFromPrefs()) SetMyDataIntoPrefs();
+  // The default record knows nothing of what was spent from it before.
+  if (!GetMyDataFromPrefs()) {
+    SetMyDataIntoPrefs();
+    TakeOffUnansweredBoosts();
+  }
   SetMyDataToTheGameWhenUserNotConnected();
   isUserAlreadyEnterIntoTheGameWhenNetNotConnected = true;
 }
@@ -74,6 +86,7 @@ void MultiPlayerManager::EnterWithoutServer() {
 void MultiPlayerManager::TakeBalances(const Json& answer) {
   TakeAmount(answer["user_coin"], myData.userCoin);
   TakeAmount(answer["user_diamond"], myData.userDiamonds);
+  if (!answer["user_diamond"].IsNull()) GamePlayInsuranceManager::instance->ForgetLocalCharge();
   SetMyDataIntoPrefs();
 }
 

@@ -7,6 +7,7 @@
 #include "lobby/profile/avatars.h"
 #include "lobby/profile/edit_profile_manager.h"
 #include "lobby/store/admob_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "lobby/store/in_app_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -62,9 +63,10 @@ void MultiPlayerManager::ResponseOfUpdateIsRequireForTheUser(const Json& answer)
 
 void MultiPlayerManager::SignInAsStored() {
   UIManager& ui = *UIManager::instance;
-  // A sign-in whose answer was lost with the link left no session to resume, and the server would call an empty one
-  // expired: it is asked for again.
-  if (StoredSignInKind() != LOGOUT && SessionToken().empty()) StoreSignInKind(LOGOUT);
+  // A guest's sign-in whose answer was lost with the link left no session to resume, and the server would call an
+  // empty one expired: it is asked for again. Any other kind is an account that the user signed in to, which no new
+  // guest may take the place of: its empty session goes to the server, whose refusal leads to the login panel.
+  if (StoredSignInKind() == GUEST_LOGIN && SessionToken().empty()) StoreSignInKind(LOGOUT);
   if (StoredSignInKind() != LOGOUT) {
     RequestUserData(SessionToken());
     if (ui.CurrentScreen() == Screen::Offline) RequestCurrentScreenStatus(AT_GAMEPLAY_OFFLINE);
@@ -150,8 +152,12 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   }
   SetMyDataIntoPrefs();
   USER_ID = myData.userID;
+  signedInUserId_ = USER_ID;
   Preferences::instance->SetString(PREFS_USERID, USER_ID);
   ChargeOfflineBoosts();
+  GamePlayInsuranceManager::instance->ForgetLocalCharge();
+  AdmobManager::instance->ClaimVideoRewards();
+  RequestInsuranceRewards();
   ShowUserInLobby(user);
   Log::Info("Signed in");
 
@@ -178,7 +184,7 @@ void MultiPlayerManager::LookForInterruptedRoom() {
   if (StoredRoomId().empty()) {
     UIManager::instance->plainPanelWithLogo.SetActive(false);
     isPlayerComeFirstTime = false;
-    AdmobManager::instance->HandOverPendingReward();
+    AdmobManager::instance->JoinInsuredTable();
   } else if (isUserAlreadyEnterIntoTheGameWhenNetNotConnected) {
     Log::Error("ALREADY IN THE GAME WHEN TRY TO REQUEST FOR PREVIOUS ROOM");
   } else {

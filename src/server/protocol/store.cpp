@@ -4,11 +4,13 @@
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/sound_manager.h"
+#include "lobby/store/admob_manager.h"
 #include "lobby/store/daily_ads_watch_video_rewards_manager.h"
 #include "lobby/store/game_play_insurance_manager.h"
 #include "lobby/store/in_app_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
+#include "server/dues.h"
 #include "server/multi_player_manager.h"
 
 namespace {
@@ -18,6 +20,9 @@ constexpr const char* RESPONSE_RECIEPT_VALIDATION = "response_inapp_verify";
 constexpr const char* RESPONSE_WATCH_VIDEO_REWARDS = "response_video_rewards";
 constexpr const char* RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS = "response_dailyads_rewards";
 constexpr const char* RESPONSE_REWARDS = "response_rewards";
+constexpr const char* RESPONSE_BOOST_DICES_FOR_OFFLINE_COMPUTER_MODE = "response_booster_dice_computer";
+constexpr const char* kRequestingVideoRewards = "Requesting Video Rewards...";
+constexpr const char* kRequestingInsuranceRewards = "Requesting Insurance Rewards...";
 
 // A grant numbers coins and diamonds the other way round from `RewardKind`.
 enum class GrantKind { Coins = 1, Diamonds = 2, Both = 3 };
@@ -46,6 +51,8 @@ void MultiPlayerManager::SubscribeStoreEvents() {
   Subscribe(RESPONSE_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseWatchVideoRewards);
   Subscribe(RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseDailyAdsWatchVideoRewards);
   Subscribe(RESPONSE_REWARDS, &MultiPlayerManager::ResponseRewards);
+  Subscribe(RESPONSE_BOOST_DICES_FOR_OFFLINE_COMPUTER_MODE,
+            &MultiPlayerManager::ResponseBoostDicesForOfflineComputerMode);
 }
 
 void MultiPlayerManager::ApplyStoreSettings() const {
@@ -77,16 +84,19 @@ void MultiPlayerManager::ResponsePurchaseProducts(const Json& answer) {
   InAppManager::instance->InitializePurchasing(inAppCoinData, inAppDiamondData, inAppLuckyDiceData);
 }
 
-void MultiPlayerManager::RequestRecieptValidation(const std::string& productReciept) {
+void MultiPlayerManager::RequestRecieptValidation(const Due& receipt) {
   Log::Into();
-  const std::string buyer = Preferences::instance->GetString(InAppManager::PREFS_LASTPURCHASEUSERID);
-  Emit("request_inapp_verify", {{"user_id", buyer}, {"product_receipt", productReciept}, {"os", OsName()}});
+  const char* key = InAppManager::PRODUCT_RECEIPT;
+  Emit("request_inapp_verify",
+       {{"user_id", receipt.userId}, {key, receipt.detail[key]}, {"os", OsName()}, {Dues::CLAIM_ID, receipt.id}});
 }
 
 void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
   Log::Into();
   UIManager& ui = *UIManager::instance;
-  InAppManager::instance->ForgetReceipt();
+  // An answer that no receipt of ours waited for is the second copy of one that came before.
+  const std::optional<Due> receipt = Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::Receipt);
+  if (!receipt || receipt->id.empty()) return;
   if (ShowIfRefused(answer)) return;
   ui.CloseProgress();
   // A receipt that was sent again may be answered while any other panel shows. The lucky dice stays open: its
@@ -102,16 +112,25 @@ void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
 
 // ---- Videos ----
 
-void MultiPlayerManager::RequestWatchVideoRewards() {
-  Log::Into();
+bool MultiPlayerManager::MayClaim(const Due& due) const {
+  return StoredSignInKind() != LOGOUT && due.userId == USER_ID;
+}
+
+int64_t MultiPlayerManager::CoinsForAVideo() {
   const std::optional<int64_t> bonusToDouble = MainMenuCanvas::CoinsInOpenChest();
   if (bonusToDouble) isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = true;
-  const int64_t coins = bonusToDouble.value_or(gameSettings.watchVideoRewardAmount);
-  Emit("request_video_rewards", {{"user_id", USER_ID}, {"coin_value", coins}});
+  return bonusToDouble.value_or(gameSettings.watchVideoRewardAmount);
+}
+
+void MultiPlayerManager::RequestWatchVideoRewards(const Due& due, int64_t coins) {
+  Log::Into();
+  if (!MayClaim(due)) return;
+  Emit("request_video_rewards", {{"user_id", USER_ID}, {"coin_value", coins}, {Dues::CLAIM_ID, due.id}});
 }
 
 void MultiPlayerManager::ResponseWatchVideoRewards(const Json& answer) {
   Log::Into();
+  if (!AdmobManager::Answered(answer, VideoOrigin::Coins)) return;
   UIManager& ui = *UIManager::instance;
   if (ui.IsOnTop(ui.progressPanel)) ui.CloseProgress();
   if (!answer["status"].Bool()) return ui.ShowMessage(answer["message"].Text());
@@ -120,14 +139,16 @@ void MultiPlayerManager::ResponseWatchVideoRewards(const Json& answer) {
   ShowReward(RewardKind::Coins, answer["rewards_coin"], answer["message"]);
 }
 
-void MultiPlayerManager::RequestDailyAdsWatchVideoRewards() {
+void MultiPlayerManager::RequestDailyAdsWatchVideoRewards(const Due& due) {
   Log::Into();
-  if (!Emit("request_dailyads_rewards", {{"user_id", USER_ID}})) return;
-  UIManager::instance->ShowProgress("Requesting Video Rewards...");
+  if (!MayClaim(due) || !Emit("request_dailyads_rewards", {{"user_id", USER_ID}, {Dues::CLAIM_ID, due.id}})) return;
+  // A request that waits for the link would keep the panel up for as long.
+  if (IsSocketAvailableAndOpen()) UIManager::instance->ShowProgress(kRequestingVideoRewards);
 }
 
 void MultiPlayerManager::ResponseDailyAdsWatchVideoRewards(const Json& answer) {
   Log::Into();
+  if (!AdmobManager::Answered(answer, VideoOrigin::DailyVideos)) return;
   DailyAdsWatchVideoRewardsManager& videos = *DailyAdsWatchVideoRewardsManager::instance;
   UIManager::instance->CloseProgress();
   videos.watchVideoButtonRef.SetInteractable(true);
@@ -160,36 +181,31 @@ void MultiPlayerManager::ResponseRewards(const Json& answer) {
   ui.OpenPanel(ui.rewardsCollectionPanelParent);
 }
 
-void MultiPlayerManager::RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue) {
-  Log::Into();
-  Preferences& preferences = *Preferences::instance;
-  const std::string userId = preferences.GetString(PREFS_USERID);
-  if (!Emit("request_booster_dice_computer", {{"user_id", userId}, {"booster_val", boostedDiceDiamondsValue}})) return;
-  preferences.SetInt(userId, 0);
-}
-
-void MultiPlayerManager::ChargeOfflineBoosts() {
-  const int diamonds = Preferences::instance->GetInt(USER_ID);
-  if (diamonds != 0) RequestBoostDicesForOfflineComputerMode(diamonds);
-}
-
 // ---- Insurance ----
 
 void MultiPlayerManager::RequestInsuranceRewards() {
+  for (const Due& due : Dues::instance->Of(USER_ID, DueKind::InsurancePayout)) RequestInsuranceReward(due);
+}
+
+void MultiPlayerManager::RequestInsuranceReward(const Due& due) {
   Log::Into();
-  // An acknowledgement does not outlive a lost link, and the server holds what a signed-out user asks for until a
-  // sign-in: either way the payout waits for the next return to the menu, and no progress panel waits for ever.
-  if (!IsSocketAvailableAndOpen() || StoredSignInKind() == LOGOUT) return;
-  Emit("request_insurance_reward", {{"user_id", USER_ID}}, &MultiPlayerManager::ResponseInsuranceRewards);
-  UIManager::instance->ShowProgress("Requesting Insurance Rewards...");
+  if (!MayClaim(due)) return;
+  Emit("request_insurance_reward", {{"user_id", USER_ID}, {Dues::CLAIM_ID, due.id}},
+       &MultiPlayerManager::ResponseInsuranceRewards);
+  // An acknowledgement does not outlive a lost link: the sign-in after it closes the panel, and asks again.
+  if (IsSocketAvailableAndOpen()) UIManager::instance->ShowProgress(kRequestingInsuranceRewards);
 }
 
 void MultiPlayerManager::ResponseInsuranceRewards(const Json& answer) {
   Log::Into();
-  UIManager::instance->CloseProgress();
-  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  const std::optional<Due> due = Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::InsurancePayout);
+  if (!due) return;
+  UIManager& ui = *UIManager::instance;
+  if (ui.ProgressMessage() == kRequestingInsuranceRewards) ui.CloseProgress();
+  // A payout that no due held was asked for by the stored kind alone.
+  if (due->id.empty()) GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
   if (!answer["status"].Bool()) return;
   TakeBalances(answer);
   GamePlayInsuranceManager::instance->SetInsuranceRewardPanelData(answer["insurance_amount"].Text());
-  UIManager::instance->DisplayOwnCoinAndDiamondValueInTheWholeGame();
+  ui.DisplayOwnCoinAndDiamondValueInTheWholeGame();
 }

@@ -125,11 +125,9 @@ QImage Tinted(const QImage& picture, const QColor& tint) {
 
 }  // namespace
 
-QString PictureProvider::Keep(const QImage& picture) {
+QString PictureProvider::Keep(const QString& address, const QImage& picture) {
   const QBrush brush(picture.scaled(kFetchedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-  const QMutexLocker locked(&fetchedLock_);
-  fetched_.append(DrawDisc(brush, kFetchedSize));
-  return "fetched:" + QString::number(fetched_.size() - 1);
+  return fetched_.Keep(address, DrawDisc(brush, kFetchedSize));
 }
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
@@ -140,11 +138,6 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
   return picture;
 }
 
-QImage PictureProvider::Fetched(int index) const {
-  const QMutexLocker locked(&fetchedLock_);
-  return fetched_.value(index);
-}
-
 QImage PictureProvider::Draw(const QString& name, QSize size) const {
   const QStringList pieces = name.split(':');
   if (pieces[0] == "plate") return DrawPlate(pieces, size);
@@ -153,8 +146,8 @@ QImage PictureProvider::Draw(const QString& name, QSize size) const {
   if (pieces[0] == "avatar") {
     return DrawDisc(QColor(pieces.value(2)), size, DrawEmoji(pieces.value(1), size * kEmojiShareOfAvatar));
   }
-  if (pieces[0] == "fetched") {
-    return Fetched(pieces.value(1).toInt()).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (name.startsWith(FetchedPictures::kNamePrefix)) {
+    return fetched_.Picture(name).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   return DrawArt(name, size);
 }

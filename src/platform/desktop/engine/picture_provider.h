@@ -3,22 +3,27 @@
 #pragma once
 
 #include <QImage>
-#include <QMutex>
 #include <QQuickImageProvider>
+
+#include "platform/desktop/engine/fetched_pictures.h"
 
 class PictureProvider : public QQuickImageProvider {
  public:
-  PictureProvider() : QQuickImageProvider(Image) {}
+  // Some eighty pictures, besides those that the scene names.
+  static constexpr qsizetype kMostFetchedBytes = 8 << 20;
 
-  // Keeps a square picture, cut round, and gives its name.
-  QString Keep(const QImage& picture);
+  explicit PictureProvider(FetchedPictures::NamesInUse namesInUse)
+      : QQuickImageProvider(Image), fetched_(kMostFetchedBytes, std::move(namesInUse)) {}
+
+  // Keeps a square picture fetched from the address, cut round, and gives its name.
+  QString Keep(const QString& address, const QImage& picture);
+  FetchedPictures& Fetched() { return fetched_; }
+  const FetchedPictures& Fetched() const { return fetched_; }
 
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
  private:
   QImage Draw(const QString& name, QSize size) const;
-  QImage Fetched(int index) const;
 
-  mutable QMutex fetchedLock_;
-  QList<QImage> fetched_;
+  FetchedPictures fetched_;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/engine/node_state.h"
 #include "platform/desktop/engine/panel_openings.h"
+#include "platform/desktop/engine/picture_provider.h"
 #include "platform/desktop/engine/scene_window.h"
 #include "platform/desktop/qt_text.h"
 
@@ -156,6 +157,17 @@ PictureCounts CountPictures(const Node& node) {
     counts.offThread += picture->asynchronous();
   });
   return counts;
+}
+
+bool CanDrawPicture(std::string_view name) {
+  constexpr QSize kSomeSize(40, 40);
+  QSize size;
+  const QString id = "ffffff/" + QUrl::toPercentEncoding(ToQt(name));
+  return !Window().Pictures().requestImage(id, &size, kSomeSize).isNull();
+}
+
+FetchedPictureBytes CountFetchedPictureBytes() {
+  return {.kept = Window().Pictures().Fetched().Bytes(), .most = PictureProvider::kMostFetchedBytes};
 }
 
 FrameWatch WatchFrames(std::function<void()> afterEach) {

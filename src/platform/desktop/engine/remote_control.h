@@ -33,6 +33,15 @@ struct PictureCounts {
   int offThread = 0;
 };
 PictureCounts CountPictures(const Node& node);
+// Whether the picture of this name can be drawn now, as when it shows again or at another size.
+bool CanDrawPicture(std::string_view name);
+
+// The bytes that the pictures fetched from addresses take, and their bound, which those that the scene names may pass.
+struct FetchedPictureBytes {
+  long long kept = 0;
+  long long most = 0;
+};
+FetchedPictureBytes CountFetchedPictureBytes();
 
 // Calls `afterEach` whenever the window has drawn a frame, until the watch is dropped.
 using FrameWatch = std::shared_ptr<void>;

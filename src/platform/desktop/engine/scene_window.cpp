@@ -1,6 +1,7 @@
 #include "platform/desktop/engine/scene_window.h"
 
 #include <private/qhighdpiscaling_p.h>
+#include <private/qquickimagebase_p.h>
 #include <private/qquickwindow_p.h>
 
 #include <QAnimationDriver>
@@ -64,7 +65,9 @@ class SceneWindow::ClipClock : public QAnimationDriver {
 };
 
 SceneWindow::SceneWindow(const DesktopOptions& options)
-    : QQuickWindow(ScaleScreen(options)), Instance(this), pictures_(new PictureProvider) {
+    : QQuickWindow(ScaleScreen(options)),
+      Instance(this),
+      pictures_(new PictureProvider([this] { return FetchedPicturesNamed(); })) {
   // The software renderer has no display to keep step with. On a clock of their own, clips would have it draw twice.
   if (IsDrawnInSoftware()) clipClock_ = std::make_unique<ClipClock>();
   engine_.addImageProvider("picture", pictures_);
@@ -130,6 +133,17 @@ void SceneWindow::SetViewport(float bottom, float height) {
   const qreal whole = contentItem()->height();
   root_->setY(whole * (1 - bottom - height));
   root_->setHeight(whole * height);
+}
+
+// Shown or not yet: a picture that is not drawn yet still names what it is to show.
+QSet<QString> SceneWindow::FetchedPicturesNamed() const {
+  QSet<QString> named;
+  if (!root_) return named;
+  ForEachPicture(root_.get(), [&named](const QQuickImageBase* picture) {
+    const QString name = picture->property("picture").toString();
+    if (name.startsWith(FetchedPictures::kNamePrefix)) named.insert(name);
+  });
+  return named;
 }
 
 void SceneWindow::SettleLayout() { QQuickWindowPrivate::get(this)->polishItems(); }

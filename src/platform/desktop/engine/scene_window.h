@@ -48,6 +48,7 @@ class SceneWindow : public QQuickWindow, public Instance<SceneWindow> {
 
   std::unique_ptr<QQuickItem> Load(const QString& file);
   std::unique_ptr<QQuickItem> ShowLaunchScreen();
+  QSet<QString> FetchedPicturesNamed() const;
 
   std::unique_ptr<ClipClock> clipClock_;
   QQmlEngine engine_;

@@ -1,4 +1,6 @@
 // The device: this computer, with the window as its screen.
+#include <malloc.h>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -10,6 +12,7 @@
 #include "platform/desktop/engine/scene_window.h"
 #include "platform/desktop/qt_text.h"
 #include "platform/desktop/services/desktop_services.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
 
@@ -68,6 +71,11 @@ class DesktopDevice : public Device {
   }
 
   void Quit() override { SceneWindow::instance->Close(); }
+
+  // In the next frame, when the items destroyed in this one have been deleted. It takes about a millisecond.
+  void ReturnFreedMemory() override {
+    FrameLoop::instance->Post([] { malloc_trim(0); });
+  }
 
  private:
   PlatformKind platform_;

@@ -1,9 +1,8 @@
-// Fetches pictures within bounds on bytes, pixels and time, and remembers those it got.
+// Fetches pictures within bounds on bytes, pixels and time. The scene's pictures keep those it got, for a while.
 #include <QBuffer>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <map>
 
 #include "platform/desktop/engine/picture_provider.h"
 #include "platform/desktop/engine/scene_window.h"
@@ -33,7 +32,7 @@ QImage Decode(QByteArray bytes) {
 class DesktopPictureFetcher : public PictureFetcher {
  public:
   void Fetch(const std::string& address, Answer answer) override {
-    if (known_.contains(address)) return Deliver(std::move(answer), known_[address]);
+    if (const std::optional<std::string> kept = Kept(address)) return Deliver(std::move(answer), kept);
     const QUrl url(ToQt(address));
     if (url.scheme() != "http" && url.scheme() != "https") return Deliver(std::move(answer), std::nullopt);
 
@@ -51,19 +50,28 @@ class DesktopPictureFetcher : public PictureFetcher {
   }
 
  private:
+  static FetchedPictures& Pictures() { return SceneWindow::instance->Pictures().Fetched(); }
+
   static void Deliver(Answer answer, std::optional<std::string> picture) {
-    FrameLoop::instance->Post([answer = std::move(answer), picture = std::move(picture)] { answer(picture); });
+    FrameLoop::instance->Post([answer = std::move(answer), picture = std::move(picture)] {
+      answer(picture);
+      if (picture) Pictures().Delivered(ToQt(*picture));
+    });
   }
 
-  std::optional<std::string> Keep(const std::string& address, QNetworkReply& reply) {
-    if (known_.contains(address)) return known_[address];
+  static std::optional<std::string> Kept(const std::string& address) {
+    const std::optional<QString> name = Pictures().HandOut(ToQt(address));
+    return name ? std::optional(name->toStdString()) : std::nullopt;
+  }
+
+  static std::optional<std::string> Keep(const std::string& address, QNetworkReply& reply) {
+    if (const std::optional<std::string> kept = Kept(address)) return kept;
     if (reply.error() != QNetworkReply::NoError || reply.bytesAvailable() > kMostBytes) return std::nullopt;
     const QImage picture = Decode(reply.readAll());
     if (picture.isNull()) return std::nullopt;
-    return known_[address] = SceneWindow::instance->Pictures().Keep(picture).toStdString();
+    return SceneWindow::instance->Pictures().Keep(ToQt(address), picture).toStdString();
   }
 
-  std::map<std::string, std::string> known_;
   std::unique_ptr<QNetworkAccessManager> network_;
   Tasks tasks_;
 };

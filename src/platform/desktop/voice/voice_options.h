@@ -5,6 +5,10 @@
 
 #include "platform/services/conference.h"
 
+// The desktop's default devices, whichever the sound server offers.
+inline constexpr const char* kDefaultMicrophone = "autoaudiosrc";
+inline constexpr const char* kDefaultSpeaker = "autoaudiosink";
+
 // How the microphone's sound is cleaned before it is sent: of what the loudspeaker plays back into it, of steady noise,
 // and to an even level. Tests switch the levelling off to measure the rest, and name a cleaner that is missing.
 struct Cleaning {
