@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <complex>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -34,13 +36,18 @@ double Loudness(std::span<const int16_t> block, int tone) {
   return 2 * std::abs(sum) / static_cast<double>(block.size());
 }
 
-std::string ToneSource(int tone) { return Concat("audiotestsrc is-live=true volume=0.5 freq=", tone); }
+// Syllables of a tone, as a voice has them: the microphone's cleaner takes a steady tone for noise.
+std::string ToneSource(int tone, int syllableMilliseconds = 300, double volume = 0.5, double sounding = 0.2) {
+  return Concat("audiotestsrc is-live=true wave=ticks apply-tick-ramp=true volume=", volume, " freq=", tone,
+                " tick-interval=", syllableMilliseconds * 1'000'000,
+                " sine-periods-per-tick=", static_cast<int>(tone * sounding));
+}
 
 struct Participant : LifeCycle {
   Participant(const NetworkConfig& servers, const std::string& room, const std::string& microphone,
-              const std::string& speaker = "") {
+              const std::string& speaker = "", const Cleaning& cleaning = {}) {
     const std::string recorder = "filesink append=true buffer-mode=unbuffered location=" + folder.PathOf("heard");
-    service = MakeDesktopConference({.voice = {servers, microphone, speaker.empty() ? recorder : speaker}});
+    service = MakeDesktopConference({.voice = {servers, microphone, speaker.empty() ? recorder : speaker, cleaning}});
     call = Conference::instance->CreateCall(servers);
     call->Subscribe([this](const CallEvent& event) { OnEvent(event); });
     call->Configure({.audio = true});
@@ -79,12 +86,120 @@ struct Participant : LifeCycle {
     return tones;
   }
 
+  // The samples heard so far, from a given one on.
+  std::vector<int16_t> Recording(size_t from = 0) const {
+    std::ifstream file(folder.PathOf("heard"), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    const auto first = static_cast<std::streamoff>(from * sizeof(int16_t));
+    if (size <= first) return {};
+    std::vector<int16_t> samples(static_cast<size_t>(size - first) / sizeof(int16_t));
+    file.seekg(first).read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2);
+    return samples;
+  }
+
   TemporaryFolder folder;
   std::shared_ptr<void> service;
   std::unique_ptr<Call> call;
   std::vector<CallEventType> events;
   std::set<int> peers;
   std::streamoff judged = 0;
+};
+
+// ---- what the cleaner of the microphone does ----
+
+constexpr int kFar = kAnn, kNear = kBob;
+// Where neither voice sounds, so that only noise does.
+const std::vector<int> kNoiseTones = {2500, 3000, 3500};
+constexpr double kConvergenceSeconds = 2;
+// The far end's voice takes this long to reach the near end's speaker, and what is sent takes as long to come back,
+// so the cleaner begins to learn the room later than the far end hears the two connect.
+constexpr double kTransitSeconds = 0.5;
+constexpr double kMeasuredSeconds = 3;
+// In decibels, beside what was heard without the cleaner.
+constexpr double kEchoDamped = -20;
+constexpr double kNoiseDamped = -10;
+constexpr double kVoiceKept = -6;
+constexpr const char* kRaw = "audio/x-raw,format=S16LE,rate=48000,channels=1";
+
+constexpr int kNoVoice = 0;
+// Less than this of a voice is a pause.
+constexpr double kPause = 0.02;
+
+// Through a window, so that the start and end of a syllable in one tone do not spill into the others.
+double EnergyInBlock(std::span<const int16_t> block, int tone) {
+  const std::complex<double> turn = std::polar(1.0, 2 * std::numbers::pi * tone / kSampleRate);
+  const auto length = static_cast<double>(block.size());
+  std::complex<double> sum;
+  for (size_t index = 0; index < block.size(); ++index) {
+    const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(index) / length);
+    sum = sum * turn + window * block[index] / INT16_MAX;
+  }
+  return std::norm(sum);
+}
+
+// Summed over blocks, so that every syllable counts whole; in the pauses of a voice, if one is given.
+double EnergyAt(std::span<const int16_t> samples, const std::vector<int>& tones, int pausesOf) {
+  constexpr size_t kLength = 2 * kBlock;  // fine enough to tell tones 100 Hz apart
+  double energy = 0;
+  for (size_t start = 0; start + kLength <= samples.size(); start += kLength) {
+    const auto block = samples.subspan(start, kLength);
+    if (pausesOf != kNoVoice && Loudness(block, pausesOf) > kPause) continue;
+    for (const int tone : tones) energy += EnergyInBlock(block, tone);
+  }
+  return energy;
+}
+
+// What the far end of each pair heard, once the cleaner had had time to learn the room.
+struct Heard {
+  // How much lower the tones are in what was cleaned, in decibels.
+  double Change(const std::vector<int>& tones, int pausesOf = kNoVoice) const {
+    return 10 * std::log10(EnergyAt(cleaned, tones, pausesOf) / EnergyAt(plain, tones, pausesOf));
+  }
+
+  std::vector<int16_t> cleaned;
+  std::vector<int16_t> plain;
+};
+
+Cleaning Unlevelled() { return {.levelling = false}; }
+Cleaning Uncleaned() { return {.cleaner = "nosuchcleaner", .levelling = false}; }
+
+// A player on a laptop's speakers: what the call plays comes back into the microphone 6 dB lower, after the loop that
+// the room's sound takes, together with the player's own voice and what else the room adds.
+struct Room {
+  std::string speaker;
+  std::string microphone;
+};
+
+Room Laptop(const std::string& name, int lateMilliseconds, const std::string& sounds) {
+  return {Concat("identity sync=true ts-offset=", lateMilliseconds * 1'000'000, " ! interaudiosink channel=", name),
+          Concat("interaudiosrc channel=", name, " period-time=10000000 latency-time=10000000 ! ", kRaw,
+                 " ! volume volume=0.5 ! room.  ", sounds, "audiomixer name=room")};
+}
+
+// A voice's syllables, with the first overtone.
+std::vector<std::string> Speech(int pitch, int syllableMilliseconds) {
+  constexpr double kSounding = 0.15;
+  return {ToneSource(pitch, syllableMilliseconds, 0.3, kSounding),
+          ToneSource(2 * pitch, syllableMilliseconds, 0.15, kSounding)};
+}
+
+// The sounds of a room, each into its mixer.
+std::string Sounds(const std::vector<std::string>& sources) {
+  std::string sounds;
+  for (const std::string& source : sources) sounds += Concat(source, " ! ", kRaw, " ! room.  ");
+  return sounds;
+}
+
+// A far end, who hears what a near end sends from its room.
+struct Pair {
+  Pair(const NetworkConfig& servers, const std::string& name, const Room& room, const Cleaning& cleaning)
+      : far(servers, name, Sounds(Speech(kFar, 400)) + "audiomixer name=room", "", Unlevelled()),
+        near(servers, name, room.microphone, room.speaker, cleaning) {}
+
+  bool Connected() const { return far.peers.size() == 1 && near.peers.size() == 1; }
+
+  Participant far;
+  Participant near;
 };
 
 // All that is written to the standard error while it lives, by any thread and any library.
@@ -141,6 +256,26 @@ class Conferences : public GameTest {
                                        << testing::PrintToString(listener.events);
   }
 
+  std::optional<Heard> Measure(Pair& cleaned, Pair& plain) {
+    if (!Until([&] { return cleaned.Connected() && plain.Connected(); })) return {};
+    constexpr double kSkippedSeconds = kTransitSeconds + kConvergenceSeconds;
+    constexpr auto kSamples = static_cast<size_t>((kSkippedSeconds + kMeasuredSeconds) * kSampleRate);
+    constexpr auto kSkipped = static_cast<size_t>(kSkippedSeconds * kSampleRate);
+    const size_t cleanedFrom = cleaned.far.Recording().size();
+    const size_t plainFrom = plain.far.Recording().size();
+    std::vector<int16_t> heardCleaned, heardPlain;
+    const bool long_enough = Until([&] {
+      heardCleaned = cleaned.far.Recording(cleanedFrom);
+      heardPlain = plain.far.Recording(plainFrom);
+      return heardCleaned.size() >= kSamples && heardPlain.size() >= kSamples;
+    });
+    if (!long_enough) return {};
+    const auto measured = [](const std::vector<int16_t>& heard) {
+      return std::vector(heard.begin() + kSkipped, heard.begin() + kSamples);
+    };
+    return Heard{measured(heardCleaned), measured(heardPlain)};
+  }
+
   DevServer server;
   ChildProcess relay{{"node", SourceFolder() / "devserver/relay.js", "--port", "0", "--data", folder.Path()},
                      folder.PathOf("relay.log")};
@@ -174,7 +309,7 @@ TEST_F(Conferences, ThreePlayersHearEachOtherAndNobodyElseDoes) {
 
   ASSERT_TRUE(Until([&] { return !dan.events.empty(); }));
   EXPECT_THAT(dan.events, ElementsAre(WaitForIncomingCall));
-  EXPECT_THAT(dan.folder.Read("heard"), IsEmpty());
+  EXPECT_EQ(dan.Heard(), Tones{});
   EXPECT_THAT(logLines, Not(Contains(HasSubstr(servers.iceServers[0].password))));
 
   server.Kill();
@@ -186,6 +321,46 @@ TEST_F(Conferences, OneWithoutAMicrophoneHearsOneWithoutASpeaker) {
   Participant ann(servers, "table", ToneSource(kAnn), "filesink location=/no/such/device");
   Participant bob(servers, "table", "filesrc location=/no/such/device");
   EXPECT_TRUE(ComesToHear(bob, {kAnn}));
+}
+
+// The room's own loop takes about 40 ms, and the speaker may play 80 ms late: the echo comes back 40 to 110 ms after it
+// passed the probe, as cross-correlation finds.
+TEST_F(Conferences, WhatTheLoudspeakerPlaysIsTakenOutOfWhatIsSentAndTheVoiceIsLeft) {
+  for (const int late : {0, 80}) {
+    const std::string name = Concat("late-", late);
+    SCOPED_TRACE(name);
+    const std::string voice = Sounds(Speech(kNear, 470));
+    Pair cleaned(servers, name + "-cleaned", Laptop(name + "-cleaned", late, voice), Unlevelled());
+    Pair plain(servers, name + "-plain", Laptop(name + "-plain", late, voice), Uncleaned());
+    const auto heard = Measure(cleaned, plain);
+    ASSERT_TRUE(heard);
+    EXPECT_LE(heard->Change({kFar}), kEchoDamped);
+    EXPECT_GE(heard->Change({kNear}), kVoiceKept);
+  }
+}
+
+TEST_F(Conferences, SteadyNoiseIsDampedAndTheVoiceIsLeft) {
+  const Room room = {"fakesink",
+                     Sounds({ToneSource(kNear, 370), "audiotestsrc is-live=true wave=pink-noise volume=0.4"}) +
+                         "audiomixer name=room"};
+  Pair cleaned(servers, "cleaned", room, Unlevelled());
+  Pair plain(servers, "plain", room, Uncleaned());
+  const auto heard = Measure(cleaned, plain);
+  ASSERT_TRUE(heard);
+  EXPECT_LE(heard->Change(kNoiseTones, kNear), kNoiseDamped);
+  EXPECT_GE(heard->Change({kNear}), kVoiceKept);
+}
+
+TEST_F(Conferences, WithoutTheCleanerACallGoesOnAndTheLogSaysSoOnce) {
+  Participant ann(servers, "table", ToneSource(kAnn), "", Uncleaned());
+  ASSERT_TRUE(Until([&] { return !ann.events.empty(); }));
+  ann.call = Conference::instance->CreateCall(servers);
+  ann.call->Subscribe([&ann](const CallEvent& event) { ann.OnEvent(event); });
+  ann.call->Configure({.audio = true});
+  ann.call->Listen("table");
+  Participant bob(servers, "table", "");
+  EXPECT_TRUE(ComesToHear(bob, {kAnn}));
+  EXPECT_THAT(logLines, Contains(HasSubstr("No echo cancellation: GStreamer lacks nosuchcleaner")).Times(1));
 }
 
 // The sound libraries would try every kind of device in turn, and say so at length.

@@ -15,9 +15,10 @@ constexpr quint64 kLongestMessage = 64 * 1024;
 
 }  // namespace
 
-DesktopCall::DesktopCall(VoiceOptions options, QThreadPool& mediaThread)
+DesktopCall::DesktopCall(VoiceOptions options, QThreadPool& mediaThread, Told told)
     : signallingUrl_(options.servers.signallingUrl),
       mediaThread_(mediaThread),
+      told_(std::move(told)),
       media_(std::make_shared<Media>(Media{std::move(options), reports_, microphoneMuted_, nullptr})) {}
 
 DesktopCall::~DesktopCall() {
@@ -73,6 +74,9 @@ void DesktopCall::TakeReport(const MediaReport& report) {
       return;
     case Failed: return peer == MediaReport::kNoPeer ? Fail(text) : FailPeer(peer, text);
     case Notice: return Log::Warning("Voice: ", text);
+    case Lacking:
+      if (told_->insert(text).second) Log::Warning("Voice: ", text);
+      return;
   }
 }
 

@@ -7,13 +7,17 @@
 #include <QWebSocket>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "platform/desktop/voice/call_media.h"
 #include "platform/json.h"
 
 class DesktopCall : public Call {
  public:
-  DesktopCall(VoiceOptions options, QThreadPool& mediaThread);
+  // What has been told once, by any call.
+  using Told = std::shared_ptr<std::set<std::string>>;
+
+  DesktopCall(VoiceOptions options, QThreadPool& mediaThread, Told told);
   ~DesktopCall() override;
 
   void Subscribe(Handler handler) override { handler_ = std::move(handler); }
@@ -60,6 +64,7 @@ class DesktopCall : public Call {
 
   std::string signallingUrl_;
   QThreadPool& mediaThread_;
+  Told told_;
   std::shared_ptr<MediaReports> reports_ = std::make_shared<MediaReports>();
   std::shared_ptr<std::atomic<bool>> microphoneMuted_ = std::make_shared<std::atomic<bool>>(false);
   std::shared_ptr<Media> media_;

@@ -23,7 +23,7 @@ class DesktopConference : public Conference {
     VoiceOptions voice = voice_;
     voice.servers = config;
     LeaveOutMissingDefaults(voice);
-    return std::make_unique<DesktopCall>(std::move(voice), mediaThread_);
+    return std::make_unique<DesktopCall>(std::move(voice), mediaThread_, told_);
   }
 
   // The sound server tells the kind of an output only in its name: "Headphones", "USB Headset".
@@ -47,6 +47,7 @@ class DesktopConference : public Conference {
   VoiceOptions voice_;
   bool headless_;
   bool loudspeakerOn_ = false;
+  DesktopCall::Told told_ = std::make_shared<std::set<std::string>>();
   // One thread for all calls, so that a call has let go of the microphone before the next one opens it.
   QThreadPool mediaThread_;
 };

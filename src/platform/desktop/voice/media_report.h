@@ -7,7 +7,8 @@
 #include <vector>
 
 struct MediaReport {
-  enum class Kind { Started, Offer, Answer, Candidate, Connected, Failed, Notice };
+  // What is `Lacking` is a want of this computer, which is told once however many calls meet it.
+  enum class Kind { Started, Offer, Answer, Candidate, Connected, Failed, Notice, Lacking };
   static constexpr int kNoPeer = 0;
 
   Kind kind;

@@ -9,9 +9,17 @@
 inline constexpr const char* kDefaultMicrophone = "autoaudiosrc";
 inline constexpr const char* kDefaultSpeaker = "autoaudiosink";
 
+// How the microphone's sound is cleaned before it is sent: of what the loudspeaker plays back into it, of steady noise,
+// and to an even level. Tests switch the levelling off to measure the rest, and name a cleaner that is missing.
+struct Cleaning {
+  std::string cleaner = "webrtcdsp";
+  bool levelling = true;
+};
+
 struct VoiceOptions {
   NetworkConfig servers;  // without a signalling address there is no voice
   // GStreamer's descriptions of a source and a sink; empty for none.
   std::string microphone;
   std::string speaker;
+  Cleaning cleaning;
 };

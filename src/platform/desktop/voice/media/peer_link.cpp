@@ -2,6 +2,7 @@
 
 #define GST_USE_UNSTABLE_API
 #undef signals  // Qt's keyword, and a field in GLib's headers
+#include <gst/app/gstappsink.h>
 #include <gst/app/gstappsrc.h>
 #include <gst/base/gstbasesink.h>
 #include <gst/webrtc/webrtc.h>
@@ -99,7 +100,7 @@ PeerLink::~PeerLink() {
 
 // ---- setting up ----
 
-bool PeerLink::Open(const VoiceOptions& options) {
+bool PeerLink::Open(const VoiceOptions& options, Loudspeaker& loudspeaker) {
   connection_.reset(GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("webrtcbin", nullptr))));
   pipeline_.Add(connection_.get());
   g_object_set(connection_.get(), "latency", kJitterMilliseconds, nullptr);
@@ -116,7 +117,7 @@ bool PeerLink::Open(const VoiceOptions& options) {
   for (const IceServer& relay : options.servers.iceServers) {
     if (!UseRelay(relay)) return false;
   }
-  return AddSender() && (AddPlayer(options.speaker) || AddPlayer("fakesink")) && pipeline_.Play();
+  return AddSender() && AddPlayer(loudspeaker) && pipeline_.Play();
 }
 
 bool PeerLink::UseRelay(const IceServer& relay) {
@@ -155,20 +156,15 @@ bool PeerLink::AddSender() {
   return true;
 }
 
-// A speaker that fails later must not take the connection with it, so its errors stop at `errorignore`.
-bool PeerLink::AddPlayer(const std::string& speaker) {
-  if (speaker.empty()) return false;
-  player_ = MakeChain(Concat("rtpopusdepay ! opusdec plc=true ! ", kSoundFormat, " ! volume name=volume volume=0",
-                             " ! errorignore convert-to=ok ! queue leaky=downstream ! audioconvert ! audioresample ! ",
-                             speaker));
+bool PeerLink::AddPlayer(Loudspeaker& loudspeaker) {
+  player_ = MakeChain(Concat("rtpopusdepay ! opusdec plc=true ! ", kSoundFormat, " ! appsink name=player"));
   if (!player_) return false;
-  if (gst_element_set_state(player_.get(), GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
-    gst_element_set_state(player_.get(), GST_STATE_NULL);
-    Report(Notice, "No sound device");
-    return false;
-  }
   PlayAsItComes(player_.get());
   pipeline_.Add(player_.get());
+  voice_ = loudspeaker.AddVoice();
+  GstAppSinkCallbacks callbacks{};
+  callbacks.new_sample = OnSound;
+  gst_app_sink_set_callbacks(GST_APP_SINK(pipeline_.Find("player").get()), &callbacks, this, nullptr);
   return true;
 }
 
@@ -241,14 +237,14 @@ void PeerLink::OnIncomingStream(GstElement*, GstPad* stream, PeerLink* self) {
   gst_pad_link(stream, Owned<GstPad>(gst_element_get_static_pad(self->player_.get(), "sink")).get());
 }
 
-void PeerLink::Send(GstBuffer* packet) {
-  if (!connected_) return;
-  // The microphone's times mean nothing to this pipeline, which stamps the packet anew.
-  GstBuffer* copy = gst_buffer_copy(packet);
-  GST_BUFFER_PTS(copy) = GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
-  gst_app_src_push_buffer(GST_APP_SRC(sender_.get()), copy);
+GstFlowReturn PeerLink::OnSound(GstAppSink* player, void* self) {
+  const Owned<GstSample, gst_sample_unref> sample(gst_app_sink_pull_sample(player));
+  if (sample) static_cast<PeerLink*>(self)->voice_->Play(gst_sample_get_buffer(sample.get()));
+  return GST_FLOW_OK;
 }
 
-void PeerLink::SetVolume(float volume) {
-  g_object_set(pipeline_.Find("volume").get(), "volume", static_cast<double>(volume), nullptr);
+void PeerLink::Send(GstBuffer* packet) {
+  if (connected_) gst_app_src_push_buffer(GST_APP_SRC(sender_.get()), Unstamped(packet));
 }
+
+void PeerLink::SetVolume(float volume) { voice_->SetVolume(volume); }

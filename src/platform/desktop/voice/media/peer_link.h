@@ -1,22 +1,24 @@
 // The WebRTC connection to one peer: the microphone's packets go out over it, and the peer's voice comes in.
 #pragma once
 
+#include <gst/app/gstappsink.h>
+
 #include <atomic>
 #include <string>
 
+#include "platform/desktop/voice/media/loudspeaker.h"
 #include "platform/desktop/voice/media/pipeline.h"
 #include "platform/desktop/voice/voice_options.h"
 
 class PeerLink {
  public:
-  static constexpr const char* kSoundFormat = "audio/x-raw,format=S16LE,rate=48000,channels=1";
   static constexpr const char* kPacketFormat =
       "application/x-rtp,media=audio,encoding-name=OPUS,clock-rate=48000,payload=111";
 
   PeerLink(int peer, MediaReports& reports) : peer_(peer), reports_(reports), pipeline_(reports) {}
   ~PeerLink();
 
-  bool Open(const VoiceOptions& options);
+  bool Open(const VoiceOptions& options, Loudspeaker& loudspeaker);
 
   void MakeOffer();
   void TakeOffer(const std::string& description);
@@ -30,7 +32,7 @@ class PeerLink {
  private:
   bool UseRelay(const IceServer& relay);
   bool AddSender();
-  bool AddPlayer(const std::string& speaker);
+  bool AddPlayer(Loudspeaker& loudspeaker);
 
   void Describe(MediaReport::Kind kind);
   bool TakeDescription(MediaReport::Kind kind, const std::string& description);
@@ -41,9 +43,12 @@ class PeerLink {
   static void OnGatheringState(GstElement* connection, GParamSpec* property, PeerLink* self);
   static void OnConnectionState(GstElement* connection, GParamSpec* property, PeerLink* self);
   static void OnIncomingStream(GstElement* connection, GstPad* stream, PeerLink* self);
+  static GstFlowReturn OnSound(GstAppSink* player, void* self);
 
   int peer_;
   MediaReports& reports_;
+  // Outlives the pipeline, whose threads play into it.
+  std::unique_ptr<Loudspeaker::Voice> voice_;
   Pipeline pipeline_;
   Owned<GstElement> connection_;
   Owned<GstElement> sender_;

@@ -16,6 +16,12 @@ Owned<GstElement> MakeChain(const std::string& description) {
   return Adopt(chain);
 }
 
+GstBuffer* Unstamped(GstBuffer* buffer) {
+  GstBuffer* copy = gst_buffer_copy(buffer);
+  GST_BUFFER_PTS(copy) = GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;
+  return copy;
+}
+
 Pipeline::Pipeline(MediaReports& reports) : reports_(reports), pipeline_(Adopt(gst_pipeline_new(nullptr))) {
   // The clock of a sound device would stop with the device.
   gst_pipeline_use_clock(GST_PIPELINE(pipeline_.get()), Owned<GstClock>(gst_system_clock_obtain()).get());
@@ -28,6 +34,12 @@ Pipeline::~Pipeline() {
 }
 
 bool Pipeline::Play() { return gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE; }
+
+bool Pipeline::PlayInStepWith(const Pipeline& other) {
+  gst_element_set_start_time(pipeline_.get(), GST_CLOCK_TIME_NONE);
+  gst_element_set_base_time(pipeline_.get(), gst_element_get_base_time(other.pipeline_.get()));
+  return Play();
+}
 
 void Pipeline::Stop() { gst_element_set_state(pipeline_.get(), GST_STATE_NULL); }
 

@@ -24,8 +24,15 @@ Owned<T> ObjectProperty(void* holder, const char* property) {
   return Owned<T>(object);
 }
 
+// The sound as it is mixed, cleaned and coded.
+constexpr const char* kSoundFormat = "audio/x-raw,format=S16LE,layout=interleaved,rate=48000,channels=1";
+
 // A chain of elements as one, with its open ends as its pads. Nothing when the description names what is not there.
 Owned<GstElement> MakeChain(const std::string& description);
+
+// A copy of a buffer that shares its memory, without the times that another pipeline gave it, so that the pipeline it
+// goes into stamps it anew.
+GstBuffer* Unstamped(GstBuffer* buffer);
 
 class Pipeline {
  public:
@@ -34,6 +41,8 @@ class Pipeline {
   ~Pipeline();
 
   bool Play();
+  // With the times of another pipeline, so that a moment has the same running time in both.
+  bool PlayInStepWith(const Pipeline& other);
   // When this returns none of the pipeline's threads runs any more.
   void Stop();
 

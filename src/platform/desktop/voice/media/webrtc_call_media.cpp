@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/desktop/voice/call_media.h"
+#include "platform/desktop/voice/media/loudspeaker.h"
 #include "platform/desktop/voice/media/peer_link.h"
 #include "platform/text.h"
 
@@ -15,6 +16,10 @@ using enum MediaReport::Kind;
 constexpr std::array kNeededElements = {"opusdec", "rtpopusdepay", "webrtcbin", "nicesrc"};
 
 constexpr const char* kEncoder = "opusenc name=encoder audio-type=voice bitrate=32000";
+// A desktop's sound server does not tell the true delay of its devices, so the cleaner finds the echo's delay itself.
+constexpr const char* kCleaning = "delay-agnostic=true noise-suppression-level=high echo-suppression-level=high";
+
+bool Has(const char* element) { return Owned<GstElementFactory>(gst_element_factory_find(element)) != nullptr; }
 
 class WebRtcCallMedia final : public CallMedia {
  public:
@@ -31,6 +36,8 @@ class WebRtcCallMedia final : public CallMedia {
   void Drop(int peer) override;
 
  private:
+  bool CanClean() const;
+  std::string Cleaner() const;
   bool OpenMicrophone();
   static GstPadProbeReturn SilenceIfMuted(GstPad* pad, GstPadProbeInfo* probe, void* self);
   static void SendToAll(GstElement* sink, GstBuffer* packet, GstPad* pad, WebRtcCallMedia* self);
@@ -42,6 +49,7 @@ class WebRtcCallMedia final : public CallMedia {
   Muted muted_;
   std::mutex linksMutex_;  // between the microphone's thread, which reads the links, and their changes
   std::map<int, std::unique_ptr<PeerLink>> links_;
+  std::shared_ptr<Loudspeaker> loudspeaker_;
   std::unique_ptr<Pipeline> microphone_;
 };
 
@@ -56,10 +64,13 @@ void WebRtcCallMedia::Start(bool withMicrophone) {
     return reports_->Add({.kind = Failed, .text = "GStreamer does not start"});
   }
   for (const char* element : kNeededElements) {
-    if (!Owned<GstElementFactory>(gst_element_factory_find(element))) {
+    if (!Has(element)) {
       return reports_->Add({.kind = Failed, .text = Concat("GStreamer lacks ", element)});
     }
   }
+  // First, for the microphone's cleaner looks for the echo probe when it starts.
+  loudspeaker_ = Loudspeaker::Open(options_.speaker, CanClean(), *reports_);
+  if (!loudspeaker_) return reports_->Add({.kind = Failed, .text = "Cannot play the call's sound"});
   if (withMicrophone && !options_.microphone.empty() && !OpenMicrophone()) {
     microphone_.reset();
     reports_->Add({.kind = Notice, .text = "No microphone; listening only"});
@@ -70,13 +81,29 @@ void WebRtcCallMedia::Start(bool withMicrophone) {
 void WebRtcCallMedia::Stop() {
   microphone_.reset();
   links_.clear();
+  loudspeaker_.reset();
 }
 
 // ---- the microphone ----
 
+bool WebRtcCallMedia::CanClean() const {
+  const std::string& cleaner = options_.cleaning.cleaner;
+  if (Has(cleaner.c_str()) && Has(Loudspeaker::kProbe)) return true;
+  reports_->Add({.kind = Lacking, .text = "No echo cancellation: GStreamer lacks " + cleaner});
+  return false;
+}
+
+// Cleans what the loudspeaker's probe heard out of the microphone's sound; nothing without a probe.
+std::string WebRtcCallMedia::Cleaner() const {
+  const std::string& probe = loudspeaker_->ProbeName();
+  if (probe.empty()) return "";
+  return Concat(options_.cleaning.cleaner, " probe=", probe, ' ', kCleaning,
+                " gain-control=", options_.cleaning.levelling ? "true" : "false", " ! ");
+}
+
 bool WebRtcCallMedia::OpenMicrophone() {
-  const auto chain = MakeChain(Concat(options_.microphone, " ! audioconvert ! audioresample ! ", PeerLink::kSoundFormat,
-                                      " ! queue leaky=downstream ! ", kEncoder, " ! rtpopuspay ! ",
+  const auto chain = MakeChain(Concat(options_.microphone, " ! audioconvert ! audioresample ! ", kSoundFormat, " ! ",
+                                      Cleaner(), "queue leaky=downstream ! ", kEncoder, " ! rtpopuspay ! ",
                                       PeerLink::kPacketFormat, " ! fakesink name=packets signal-handoffs=true"));
   if (!chain) return false;
   microphone_ = std::make_unique<Pipeline>(*reports_);
@@ -85,7 +112,7 @@ bool WebRtcCallMedia::OpenMicrophone() {
   const Owned<GstPad> sound(gst_element_get_static_pad(microphone_->Find("encoder").get(), "sink"));
   gst_pad_add_probe(sound.get(), GST_PAD_PROBE_TYPE_BUFFER, SilenceIfMuted, this, nullptr);
   g_signal_connect(microphone_->Find("packets").get(), "handoff", G_CALLBACK(SendToAll), this);
-  return microphone_->Play();
+  return microphone_->PlayInStepWith(loudspeaker_->Stream());
 }
 
 // Silence is sent rather than nothing, so that the stream has no gap to recover from.
@@ -106,8 +133,9 @@ void WebRtcCallMedia::SendToAll(GstElement*, GstBuffer* packet, GstPad*, WebRtcC
 // ---- the links ----
 
 PeerLink* WebRtcCallMedia::OpenLink(int peer) {
+  if (!loudspeaker_) return nullptr;
   auto link = std::make_unique<PeerLink>(peer, *reports_);
-  if (!link->Open(options_)) {
+  if (!link->Open(options_, *loudspeaker_)) {
     reports_->Add({Failed, peer, "Cannot set up a connection with the relay's settings"});
     return nullptr;
   }
