@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Player } from './player.js';
-import { TABLE, serve } from './support.js';
+import { TABLE, serve, until } from './support.js';
 
 const ONE_STEP_FROM_WINNING = [[56, 56, 56, 55], [-1, -1, -1, -1]];
 const INSURED_BY_DIAMONDS = 2;
@@ -100,4 +100,20 @@ test('a match writes its bet, premium, boost, gift, prize and insurance payout',
     ['prize', `${room} rank 1`, 'coins', 175],
   ]);
   for (const each of [winner, loser]) await assertBooksBalance(server, each);
+});
+
+test('a cut at a request loses the request, or serves it and loses the answer', async (t) => {
+  const server = await serve(t);
+  let client = await server.guest();
+  const bonuses = async () => (await ledgerOf(server, client)).filter(({ cause }) => cause === 'daily_bonus').length;
+  for (const [cutAnswered, expected] of [
+    [0, 0],
+    [1, 2],
+  ]) {
+    await server.post('/inspect/faults', { user_id: client.id, cut_on: 'request_dailybonus_claim', cut_answered: cutAnswered });
+    client.send('request_dailybonus_claim');
+    await until(() => client.socket.disconnected, 'the cut');
+    client = await server.comeBack(client);
+    assert.equal(await bonuses(), expected);
+  }
 });

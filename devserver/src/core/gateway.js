@@ -7,12 +7,16 @@ import { guarded, warn } from './log.js';
 /** As a route's `answer`: the answer travels in the request's acknowledgement. */
 export const ACK = Symbol('acknowledgement');
 
+/** What becomes of one request on a failing link: it is served; it is lost; or it is served and its answer lost. */
+export const Fate = { SERVED: 'served', LOST: 'lost', UNANSWERED: 'unanswered' };
+
 const MOST_HELD_REQUESTS = 100;
 
 export class Gateway {
-  /** Two seams for fault injection: whether a user may sign in now, and the sending of one event. */
+  /** Seams for fault injection: whether a user may sign in now, the sending of one event, and a request's fate. */
   isReachable = (_user) => true;
   transmit = (_user, _event, _payload, send) => send();
+  fateOf = (_user, _request) => Fate.SERVED;
 
   #io;
   #events;
@@ -100,7 +104,10 @@ export class Gateway {
   }
 
   #serve(link, { route, body, acknowledge }) {
+    const fate = this.fateOf(link.user, route.name);
+    if (fate === Fate.LOST) return this.cut(link);
     const answer = (fields) => {
+      if (fate === Fate.UNANSWERED) return;
       const payload = { status: true, message: '', ...fields };
       if (route.answer === ACK) acknowledge?.(payload);
       else if (route.answer) link.socket.emit(route.answer, payload);
@@ -113,5 +120,6 @@ export class Gateway {
       if (!refused) warn(`"${route.name}" failed: ${error.stack}`);
       answer({ status: false, message: refused ? error.message : 'Something went wrong on the server.' });
     }
+    if (fate === Fate.UNANSWERED) this.cut(link);
   }
 }

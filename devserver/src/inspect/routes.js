@@ -93,7 +93,9 @@ export function serveInspection(app) {
   router.on('GET /inspect/ledger', ({ query }) => users.ledger.entries(query.get('user_id') ?? ''));
 
   router.on('POST /inspect/faults', ({ body: { user_id, ...wishes } }) => {
-    demand(Object.values(wishes).every(Number.isFinite), 'every fault takes a number');
+    const { cut_on = '', ...counts } = wishes;
+    demand(typeof cut_on === 'string', '"cut_on" names a request');
+    demand(Object.values(counts).every(Number.isFinite), 'every other fault takes a number');
     faults.plan(found(users.get(user_id)), wishes);
   });
 
