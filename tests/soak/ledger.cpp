@@ -143,7 +143,7 @@ class Device {
         {"lucky dice", &Device::BuyRolls},    {"daily bonus", &Device::DailyBonus},
         {"lucky roll", &Device::LuckyRoll},   {"store video", &Device::StoreVideo},
         {"video ladder", &Device::Ladder},    {"random room", &Device::RandomRoom},
-        {"random room", &Device::RandomRoom}, {"offline boosts", &Device::OfflineBoosts},
+        {"team room", &Device::TeamRoom},    {"offline boosts", &Device::OfflineBoosts},
         {"referral", &Device::Referral},      {"league prize", &Device::LeaguePrize},
     };
     const auto& [kind, flow] = chance_.AnyOf(kFlows);
@@ -251,10 +251,19 @@ class Device {
       int watched = 0;
       if (!TapWhenOffered("Button_WatchVideoAd") || !WatchAd(watched)) return;
     }
+    EnterRoom(insurance == 2);
+  }
+
+  void TeamRoom() {
+    if (!Step({}) || !TapWhenOffered("Button_TeamUp") || !TapWhenOffered("Toggle_Quick")) return;
+    if (Step({"reqTeamFindRoom"}) && TapWhenOffered("Button_Play")) EnterRoom(/*videoInsured=*/false);
+  }
+
+  void EnterRoom(bool videoInsured) {
     if (!game.WaitUntil([](const View& view) { return view.Screen() == "online"; }, {}, 30)) return;
     const std::string user = Current();
     const std::string room = server_.Get("/inspect/users/" + user)["room_id"].Text();
-    if (insurance == 2 && !room.empty()) {
+    if (videoInsured && !room.empty()) {
       books[user].videoInsuredRooms.insert(room);
       books[user].insuranceUncertain = false;
     }
@@ -393,6 +402,7 @@ class Device {
     current_ = account;
     ToTheLobby();
     const std::string id = SignedInUser();
+    Trace("(signed in as " + id + ")");
     if (accounts_[account].empty()) accounts_[account] = id;
     if (id != accounts_[account]) throw std::runtime_error(Concat("signed in as ", id, " for ", accounts_[account]));
   }
@@ -418,6 +428,10 @@ class Device {
         return std::string(current_ == 0 ? "tap Button_GuestLogin" : "tap Button_GoogleLogin");
       }
       if (view.CanTap(Concat("Button_Account_", email_))) return Concat("tap Button_Account_", email_);
+      // The chest may open by itself at a sign-in, and only a flow of its own claims it.
+      if (view.TopPanel() == "dailyBonusPanelParent" && !view.CanTap("Button_CollectBonus")) {
+        return std::string(view.CanTap("Button_Close") ? "tap Button_Close" : "back");
+      }
       for (const char* way : kWaysOut) {
         if (view.CanTap(way)) return Concat("tap ", way);
       }
