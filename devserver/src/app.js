@@ -7,6 +7,7 @@ import { serveStartUp } from './accounts/start-up.js';
 import { Users } from './accounts/users.js';
 import { Clock } from './core/clock.js';
 import { Config } from './core/config.js';
+import { Claims } from './core/claims.js';
 import { Database } from './core/database.js';
 import { Gateway } from './core/gateway.js';
 import { Random } from './core/random.js';
@@ -44,7 +45,7 @@ function createApp(http, signalling, { data, speed, seed }) {
     router: new Router(http),
     signalling,
   };
-  app.gateway = new Gateway(http, app.events);
+  app.gateway = new Gateway(http, app.events, new Claims(app.database));
   app.users = new Users(app);
   createHousePlayers(app);
   app.rooms = new Rooms(app);

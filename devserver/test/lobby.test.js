@@ -54,6 +54,22 @@ test('each reward runs out, and the server decides its amount', async (t) => {
   assert.equal((await client.signIn(client.token)).record.user_diamond, '0');
 });
 
+test('a claim sent again gets its first answer with the balances of now, and pays nothing more', async (t) => {
+  const server = await serve(t);
+  const [client, other] = await server.guests(2);
+  const climb = (who, claim) => who.ask('request_dailyads_rewards', 'response_dailyads_rewards', { claim_id: claim });
+  const first = await climb(client, 'device-1');
+  assert.equal(first.user_coin, '2600');
+  await client.ask('request_dailybonus_claim', 'response_dailybonus_claim');
+
+  const again = await climb(client, 'device-1');
+  assert.deepEqual([again.rewards_data, again.remain_reward_ads, again.user_coin], [first.rewards_data, 7, '3100']);
+  assert.equal(again.claim_id, 'device-1');
+  // Another account's claim of the same id is its own.
+  assert.equal((await climb(other, 'device-1')).user_coin, '2600');
+  assert.equal((await climb(client, 'device-2')).user_coin, '3300');
+});
+
 test('a referral pays the newcomer at once, and an absent owner at the next sign-in', async (t) => {
   const server = await serve(t);
   const [owner, ...newcomers] = await server.guests(3);

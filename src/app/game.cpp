@@ -27,6 +27,7 @@
 #include "offline/offline_game_play_manager.h"
 #include "offline/tutorial_game_play_manager.h"
 #include "platform/engine/frame_loop.h"
+#include "server/dues.h"
 #include "server/gate/firebase_manager.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
@@ -47,6 +48,7 @@ Game::Game() {
   Make<ScreenManager>();
 
   // The way to the server: the network manager listens for connectivity before the plugin first reports it.
+  Make<Dues>();
   Make<MultiPlayerManager>();
   Make<PluginWrapper>();
   Make<FirebaseManager>();

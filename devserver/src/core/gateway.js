@@ -23,8 +23,11 @@ export class Gateway {
   #routes = new Map();
   #linksByUser = new Map();
 
-  constructor(http, events) {
+  #claims;
+
+  constructor(http, events, claims) {
     this.#events = events;
+    this.#claims = claims;
     this.#io = new Server(http, { serveClient: false });
     this.#io.on('connection', (socket) => this.#accept(socket));
   }
@@ -34,6 +37,8 @@ export class Gateway {
    *
    * `options.answer` is the event that answers the request, or ACK. `answer(fields)` sends it with a true
    * status; a thrown Refusal sends it with a false one. `options.open` lets the request in before sign-in.
+   * A signed-in request's "claim_id" comes back in its answer; one that was answered with a true status before gets
+   * that answer again, and its handler does not run.
    */
   on(names, options, handler) {
     for (const name of [names].flat()) this.#routes.set(name, { name, ...options, handler });
@@ -106,12 +111,25 @@ export class Gateway {
   #serve(link, { route, body, acknowledge }) {
     const fate = this.fateOf(link.user, route.name);
     if (fate === Fate.LOST) return this.cut(link);
-    const answer = (fields) => {
+    const { user } = link;
+    const claimId = user && typeof body?.claim_id === 'string' && body.claim_id !== '' ? body.claim_id : undefined;
+    const send = (payload) => {
       if (fate === Fate.UNANSWERED) return;
-      const payload = { status: true, message: '', ...fields };
       if (route.answer === ACK) acknowledge?.(payload);
       else if (route.answer) link.socket.emit(route.answer, payload);
     };
+    const answer = (fields) => {
+      const payload = { status: true, message: '', ...fields, ...(claimId && { claim_id: claimId }) };
+      if (claimId && payload.status) this.#claims.keep(user, claimId, payload);
+      send(payload);
+    };
+    const earlier = claimId && this.#claims.answered(user, claimId);
+    if (earlier) send(earlier);
+    else this.#handle(link, route, body, answer);
+    if (fate === Fate.UNANSWERED) this.cut(link);
+  }
+
+  #handle(link, route, body, answer) {
     try {
       demand(body, MALFORMED);
       route.handler({ user: link.user, body, link, answer });
@@ -120,6 +138,5 @@ export class Gateway {
       if (!refused) warn(`"${route.name}" failed: ${error.stack}`);
       answer({ status: false, message: refused ? error.message : 'Something went wrong on the server.' });
     }
-    if (fate === Fate.UNANSWERED) this.cut(link);
   }
 }

@@ -1,0 +1,94 @@
+#include "server/dues.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/log.h"
+#include "platform/services/device.h"
+#include "platform/services/preferences.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr DueKind kLastKind = DueKind::BoostCharge;
+
+Json Encode(const Due& due) {
+  return {{"id", due.id}, {"kind", due.kind}, {"user_id", due.userId}, {"detail", due.detail}};
+}
+
+std::optional<Due> Decode(const Json& stored) {
+  const int kind = stored["kind"].Int();
+  if (stored["id"].Text().empty() || kind < 0 || kind > static_cast<int>(kLastKind)) return std::nullopt;
+  return Due{stored["id"].Text(), DueKind{kind}, stored["user_id"].Text(), stored["detail"]};
+}
+
+}  // namespace
+
+Dues::Dues() {
+  const std::optional<Json> stored = Json::Parse(Preferences::instance->GetString(PREFS_DUES));
+  if (!stored) return;
+  for (const Json& item : stored->Items()) {
+    if (std::optional<Due> due = Decode(item)) {
+      dues_.push_back(std::move(*due));
+    } else {
+      Log::Error("A stored due that cannot be read was passed over: ", item.Dump());
+    }
+  }
+}
+
+std::optional<Due> Dues::Add(DueKind kind, const std::string& userId, const Json& detail) {
+  Preferences& preferences = *Preferences::instance;
+  // The device's identifier keeps the ids of two devices of one account apart.
+  const int number = preferences.GetInt(PREFS_LAST_DUE_NUMBER) + 1;
+  preferences.SetInt(PREFS_LAST_DUE_NUMBER, number);
+  Due due{Concat(Device::instance->Identifier(), '-', number), kind, userId, detail};
+
+  std::vector<Due> dues = dues_;
+  dues.push_back(due);
+  if (!Save(dues)) return std::nullopt;
+  return due;
+}
+
+std::vector<Due> Dues::Of(const std::string& userId, DueKind kind) const {
+  std::vector<Due> found;
+  for (const Due& due : dues_) {
+    if (due.userId == userId && due.kind == kind) found.push_back(due);
+  }
+  return found;
+}
+
+std::optional<Due> Dues::Find(const std::string& id) const {
+  const auto due = std::ranges::find(dues_, id, &Due::id);
+  if (due == dues_.end()) return std::nullopt;
+  return *due;
+}
+
+bool Dues::Update(const std::string& id, const Json& detail) {
+  std::vector<Due> dues = dues_;
+  const auto due = std::ranges::find(dues, id, &Due::id);
+  if (due == dues.end()) return false;
+  due->detail = detail;
+  return Save(dues);
+}
+
+void Dues::Forget(const std::string& id) {
+  std::vector<Due> dues = dues_;
+  if (std::erase_if(dues, [&id](const Due& due) { return due.id == id; }) == 0) return;
+  if (!Save(dues)) Log::Error("An answered due is still on the disk: ", id);
+}
+
+bool Dues::Save(const std::vector<Due>& dues) {
+  std::vector<Json> stored;
+  for (const Due& due : dues) stored.push_back(Encode(due));
+  Preferences& preferences = *Preferences::instance;
+  preferences.SetString(PREFS_DUES, Json::Array(stored).Dump());
+  if (!preferences.Save()) {
+    // What is on the disk stays what it was, in memory too, so that both tell the same.
+    std::vector<Json> before;
+    for (const Due& due : dues_) before.push_back(Encode(due));
+    preferences.SetString(PREFS_DUES, Json::Array(before).Dump());
+    return false;
+  }
+  dues_ = dues;
+  return true;
+}
