@@ -139,33 +139,34 @@ class Device {
   void PlayFlow() {
     using FlowFunction = void (Device::*)();
     static const std::vector<std::pair<const char*, FlowFunction>> kFlows = {
-        {"coins", &Device::BuyCoins},         {"diamonds", &Device::BuyDiamonds},
-        {"lucky dice", &Device::BuyRolls},    {"daily bonus", &Device::DailyBonus},
-        {"lucky roll", &Device::LuckyRoll},   {"store video", &Device::StoreVideo},
-        {"video ladder", &Device::Ladder},    {"random room", &Device::RandomRoom},
-        {"team room", &Device::TeamRoom},    {"offline boosts", &Device::OfflineBoosts},
-        {"referral", &Device::Referral},      {"league prize", &Device::LeaguePrize},
+        {"coins", &Device::BuyCoins},       {"diamonds", &Device::BuyDiamonds},
+        {"lucky dice", &Device::BuyRolls},  {"daily bonus", &Device::DailyBonus},
+        {"lucky roll", &Device::LuckyRoll}, {"store video", &Device::StoreVideo},
+        {"video ladder", &Device::Ladder},  {"random room", &Device::RandomRoom},
+        {"team room", &Device::TeamRoom},   {"offline boosts", &Device::OfflineBoosts},
+        {"referral", &Device::Referral},    {"league prize", &Device::LeaguePrize},
     };
     const auto& [kind, flow] = chance_.AnyOf(kFlows);
     ++figures.flows;
     ++figures.flowsByKind[kind];
     Trace(kind);
+    const int faultsBefore = figures.FaultCount();
     (this->*flow)();
     ToTheLobby();
+    // After a flow that nothing disturbed, the header must come to show the server's balances by itself.
+    if (figures.FaultCount() == faultsBefore) CompareShown(mismatches, Concat(" after ", kind));
   }
 
   // Every account of the phone signs in once more and gets what it is owed. Then the header must show the server's.
-  void Rest(std::vector<std::string>& mismatches) {
+  void Rest() {
     server_.Post("/inspect/faults", {{"user_id", Current()}});
     ToTheLobby();
     const int first = current_;
     for (const int account : {1 - first, first}) {
-      Settle();
-      CompareShown(mismatches);
+      CompareShown(mismatches, " at rest");
       SignInAs(account);
     }
-    Settle();
-    CompareShown(mismatches);
+    CompareShown(mismatches, " at rest, signed in again");
   }
 
   std::string Report() const {
@@ -180,6 +181,7 @@ class Device {
   DriveProcess game;
   std::map<std::string, Account> books;  // by user id
   Figures figures;
+  std::vector<std::string> mismatches;
 
  private:
   // --- The flows -----------------------------------------------------------------------------------------------
@@ -457,21 +459,21 @@ class Device {
 
   std::string CurrentOrAny() const { return accounts_.at(current_).empty() ? SignedInUser() : accounts_.at(current_); }
 
-  // Idle in the lobby until what is owed has come.
-  void Settle() {
-    Wait(kSettleSeconds);
-    ToTheLobby();
-  }
-
-  void CompareShown(std::vector<std::string>& mismatches) {
-    const Json user = server_.Get("/inspect/users/" + Current());
-    const View view = Look();
-    const std::string coins = view.Text("userUpperProfileInfoPanel/Image_CoinBackPanel/Text_UserCoin");
-    const std::string diamonds = view.Text("userUpperProfileInfoPanel/Image_DiamondBackPanel/Text_UserDiamonds");
-    if (coins != Shown(user["coins"].Long()) || diamonds != Shown(user["diamonds"].Long())) {
-      mismatches.push_back(Concat(Current(), " shows ", coins, " coins and ", diamonds, " diamonds, the server has ",
-                                  user["coins"].Long(), " and ", user["diamonds"].Long()));
+  // Idle in the lobby until what is owed has come, the header must show the server's balances.
+  void CompareShown(std::vector<std::string>& found, const std::string& when) {
+    std::string difference;
+    for (double waited = 0; waited <= kSettleSeconds; waited += kStepSeconds * 4) {
+      ToTheLobby();
+      const Json user = server_.Get("/inspect/users/" + Current());
+      const View view = Look();
+      const std::string coins = view.Text("userUpperProfileInfoPanel/Image_CoinBackPanel/Text_UserCoin");
+      const std::string diamonds = view.Text("userUpperProfileInfoPanel/Image_DiamondBackPanel/Text_UserDiamonds");
+      if (coins == Shown(user["coins"].Long()) && diamonds == Shown(user["diamonds"].Long())) return;
+      difference = Concat(Current(), " shows ", coins, " coins and ", diamonds, " diamonds", when, ", the server has ",
+                          user["coins"].Long(), " and ", user["diamonds"].Long());
+      Wait(kStepSeconds * 4);
     }
+    found.push_back(difference);
   }
 
   bool TapWhenOffered(const std::string& path, double seconds = kPatience) {
@@ -679,17 +681,12 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   const Soak& soak = *Soak::instance;
   for (int index = 0; index < kDevices; ++index) devices.emplace_back(server, index, soak.seed);
   std::vector<std::string> failures(kDevices);
-  std::vector<std::string> mismatches;
-  std::mutex mismatchesMutex;
   const auto play = [&](int index) {
     Device& device = devices[index];
     try {
       device.SetUp();
       for (int64_t flow = index; flow < soak.ledgerFlows; flow += kDevices) device.PlayFlow();
-      std::vector<std::string> seen;
-      device.Rest(seen);
-      const std::lock_guard lock(mismatchesMutex);
-      mismatches.insert(mismatches.end(), seen.begin(), seen.end());
+      device.Rest();
     } catch (const std::exception& error) {
       failures[index] = Concat(error.what(), "\nafter\n", device.Report());
     }
@@ -701,8 +698,10 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
 
   Audit audit(server);
   Figures figures;
+  std::vector<std::string> mismatches;
   for (const Device& device : devices) {
     figures.Add(device.figures);
+    mismatches.insert(mismatches.end(), device.mismatches.begin(), device.mismatches.end());
     for (const std::string& user : device.UserIds()) {
       const auto books = device.books.find(user);
       audit.Check(user, books == device.books.end() ? Account() : books->second);
