@@ -5,11 +5,11 @@
 // Each game is played by a thread of its own, so the seed fixes the choices of each but not how they interleave.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <deque>
 #include <iostream>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <thread>
 
@@ -673,6 +673,11 @@ class Audit {
 
 class Ledger : public testing::Test {
  protected:
+  bool AreRoomsOver() const {
+    const std::vector<Json> rooms = server.Get("/inspect/rooms").Items();
+    return std::ranges::all_of(rooms, [](const Json& room) { return room["state"].Text() != "playing"; });
+  }
+
   DevServer server{ParseJson(kSettings), kSpeed, static_cast<int>(Soak::instance->seed)};
   std::deque<Device> devices;
 };
@@ -696,6 +701,11 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   for (std::thread& thread : threads) thread.join();
   for (const std::string& failure : failures) EXPECT_EQ(failure, "");
 
+  // A game that walked out of a match left it to the server's players, who end it soon.
+  for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       std::chrono::steady_clock::now() < deadline && !AreRoomsOver();) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
   Audit audit(server);
   Figures figures;
   std::vector<std::string> mismatches;
