@@ -5,6 +5,7 @@
 // Each game is played by a thread of its own, so the seed fixes the choices of each but not how they interleave.
 #include <gmock/gmock.h>
 
+#include <barrier>
 #include <chrono>
 #include <deque>
 #include <iostream>
@@ -118,6 +119,32 @@ std::string Shown(int64_t amount) { return UIManager::FormatPriceValue(amount); 
 // Closing a league touches every account, so one thread does it at a time.
 std::mutex leagueMutex;
 
+// The code of a private table that one game has opened and waits at, for another to join.
+class TableBoard {
+ public:
+  void Open(const std::string& code) {
+    const std::lock_guard lock(mutex_);
+    code_ = code;
+  }
+  // The code, once: whoever takes it is the guest.
+  std::string Take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(code_, "");
+  }
+  // False when a guest has taken it already.
+  bool Close(const std::string& code) {
+    const std::lock_guard lock(mutex_);
+    if (code_ != code) return false;
+    code_.clear();
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string code_;
+};
+TableBoard tableBoard;
+
 class Device {
  public:
   Device(const DevServer& server, int index, int64_t seed)
@@ -139,12 +166,19 @@ class Device {
   void PlayFlow() {
     using FlowFunction = void (Device::*)();
     static const std::vector<std::pair<const char*, FlowFunction>> kFlows = {
-        {"coins", &Device::BuyCoins},       {"diamonds", &Device::BuyDiamonds},
-        {"lucky dice", &Device::BuyRolls},  {"daily bonus", &Device::DailyBonus},
-        {"lucky roll", &Device::LuckyRoll}, {"store video", &Device::StoreVideo},
-        {"video ladder", &Device::Ladder},  {"random room", &Device::RandomRoom},
-        {"team room", &Device::TeamRoom},   {"offline boosts", &Device::OfflineBoosts},
-        {"referral", &Device::Referral},    {"league prize", &Device::LeaguePrize},
+        {"coins", &Device::BuyCoins},
+        {"diamonds", &Device::BuyDiamonds},
+        {"lucky dice", &Device::BuyRolls},
+        {"daily bonus", &Device::DailyBonus},
+        {"lucky roll", &Device::LuckyRoll},
+        {"store video", &Device::StoreVideo},
+        {"video ladder", &Device::Ladder},
+        {"random room", &Device::RandomRoom},
+        {"team room", &Device::TeamRoom},
+        {"private room", &Device::PrivateRoom},
+        {"offline boosts", &Device::OfflineBoosts},
+        {"referral", &Device::Referral},
+        {"league prize", &Device::LeaguePrize},
     };
     const auto& [kind, flow] = chance_.AnyOf(kFlows);
     ++figures.flows;
@@ -259,6 +293,24 @@ class Device {
   void TeamRoom() {
     if (!Step({}) || !TapWhenOffered("Button_TeamUp") || !TapWhenOffered("Toggle_Quick")) return;
     if (Step({"reqTeamFindRoom"}) && TapWhenOffered("Button_Play")) EnterRoom(/*videoInsured=*/false);
+  }
+
+  // Joins the table that another game has opened, or opens one and starts it once somebody has come.
+  void PrivateRoom() {
+    if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends")) return;
+    if (const std::string code = tableBoard.Take(); !code.empty()) {
+      if (!TapWhenOffered("Button_Join")) return;
+      for (const char digit : code) Tap(Concat("Panel_Keypad/Button_", digit));
+      if (Step({"friend_join_room"}) && TapWhenOffered("Button_JoinRoom")) EnterRoom(/*videoInsured=*/false);
+      return;
+    }
+    if (!Step({"friend_create_room"}) || !TapWhenOffered("Button_Play")) return;
+    if (!game.WaitUntil([](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); }, {}, 10)) return;
+    const std::string code = Look().Text("Text_RoomCode");
+    tableBoard.Open(code);
+    const bool joined = game.WaitUntil([](const View& view) { return view.CanTap("Button_StartGame"); }, {}, 12);
+    if (tableBoard.Close(code) && !joined) return;
+    if (Step({"friend_request_game_start"}) && TapWhenOffered("Button_StartGame")) EnterRoom(/*videoInsured=*/false);
   }
 
   void EnterRoom(bool videoInsured) {
@@ -686,15 +738,25 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   const Soak& soak = *Soak::instance;
   for (int index = 0; index < kDevices; ++index) devices.emplace_back(server, index, soak.seed);
   std::vector<std::string> failures(kDevices);
+  // The rest begins once no game has anything left to do for another. A game lives only as long as the thread that
+  // started it, so each game has one thread for the whole run.
+  std::barrier flowsDone(kDevices);
   const auto play = [&](int index) {
     Device& device = devices[index];
-    try {
+    const auto attempt = [&](const std::function<void()>& act) {
+      if (!failures[index].empty()) return;
+      try {
+        act();
+      } catch (const std::exception& error) {
+        failures[index] = Concat(error.what(), "\nafter\n", device.Report());
+      }
+    };
+    attempt([&] {
       device.SetUp();
       for (int64_t flow = index; flow < soak.ledgerFlows; flow += kDevices) device.PlayFlow();
-      device.Rest();
-    } catch (const std::exception& error) {
-      failures[index] = Concat(error.what(), "\nafter\n", device.Report());
-    }
+    });
+    flowsDone.arrive_and_wait();
+    attempt([&] { device.Rest(); });
   };
   std::vector<std::thread> threads;
   for (int index = 0; index < kDevices; ++index) threads.emplace_back(play, index);
