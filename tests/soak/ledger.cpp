@@ -34,7 +34,8 @@ constexpr const char* kSettings = R"({
 constexpr int kOfflineBoostPrice = 5;
 constexpr int kOnlineBoostsPerMatch = 3;
 constexpr int kLadderRungs = 8;
-constexpr int kFaultOdds = 2;  // one step in so many
+constexpr int kFaultOdds = 2;  // one step in so many, but for one flow in so many, which nothing disturbs
+constexpr int kCalmFlowOdds = 4;
 constexpr double kStepSeconds = 0.25;
 constexpr double kPatience = 8;  // game seconds for a button to be offered
 constexpr double kMatchSeconds = 120;
@@ -184,6 +185,7 @@ class Device {
     ++figures.flows;
     ++figures.flowsByKind[kind];
     Trace(kind);
+    isCalm_ = chance_.OneIn(kCalmFlowOdds);
     const int faultsBefore = figures.FaultCount();
     (this->*flow)();
     ToTheLobby();
@@ -384,7 +386,7 @@ class Device {
 
   // Before a step: at random, one fault that fits it. False when the flow cannot go on.
   bool Step(const Moment& moment) {
-    if (!chance_.OneIn(kFaultOdds)) return true;
+    if (isCalm_ || !chance_.OneIn(kFaultOdds)) return true;
     std::vector<Fault> fitting = {Fault::CutAtSignIn, Fault::CutTwice, Fault::Restart, Fault::Switch};
     if (*moment.request)
       fitting.insert(fitting.end(), {Fault::CutBeforeRequest, Fault::RequestLost, Fault::AnswerLost});
@@ -567,6 +569,7 @@ class Device {
   std::array<std::string, 2> accounts_;
   int current_ = 0;
   int* watching_ = nullptr;  // what counts the ad that is showing
+  bool isCalm_ = false;
   std::vector<std::string> trail_;
 };
 
