@@ -9,9 +9,10 @@ test('a receipt is honoured once, whoever brings it', async (t) => {
   const server = await serve(t);
   const [buyer, thief] = await server.guests(2);
   const catalogue = await buyer.ask('request_purchase_products', 'response_purchase_products');
-  const verify = (client, productId, transactionId) =>
+  const verify = (client, productId, transactionId, claim = '') =>
     client.ask('request_inapp_verify', 'response_inapp_verify', {
       product_receipt: JSON.stringify({ productId, transactionId }),
+      claim_id: claim,
     });
 
   const coins = catalogue.ludo_inapp_coin[0].product_name;
@@ -21,6 +22,12 @@ test('a receipt is honoured once, whoever brings it', async (t) => {
   }
   const rolls = await verify(buyer, catalogue.inapp_lucky_roll.product_name, 't2');
   assert.deepEqual([rolls.product_flag, rolls.lucky_roll_remain_counter, rolls.user_coin], [3, 6, '7500']);
+
+  // Sent again after a lost answer, a receipt gets its first answer, and nothing more.
+  for (let times = 0; times < 2; times += 1) {
+    const answer = await verify(buyer, coins, 't3', 'claim-1');
+    assert.deepEqual([answer.status, answer.claim_id, answer.user_coin], [true, 'claim-1', '12500']);
+  }
 });
 
 test('each reward runs out, and the server decides its amount', async (t) => {
@@ -48,9 +55,21 @@ test('each reward runs out, and the server decides its amount', async (t) => {
     }
     assert.equal((await client.ask(request, answer, body)).status, false, request);
   }
+});
 
-  client.send('request_booster_dice_computer', { booster_val: 9999 });
-  client.send('request_booster_dice_computer', { booster_val: -5 });
+test('a boost charge is answered with the balances, charged once for its claim, and stops at 0', async (t) => {
+  const server = await serve(t);
+  const client = await server.guest();
+  const charge = (diamonds, claim) =>
+    client.ask('request_booster_dice_computer', 'response_booster_dice_computer', {
+      booster_val: diamonds,
+      claim_id: claim,
+    });
+  const first = await charge(15, 'device-1');
+  assert.deepEqual([first.status, first.claim_id, first.user_diamond], [true, 'device-1', '35']);
+  assert.equal((await charge(15, 'device-1')).user_diamond, '35');
+  assert.equal((await charge(-5, 'device-2')).status, false);
+  assert.equal((await charge(9999, 'device-3')).user_diamond, '0');
   assert.equal((await client.signIn(client.token)).record.user_diamond, '0');
 });
 

@@ -1,28 +1,12 @@
 #include "offline/offline_boost_dice_manager.h"
 
 #include "lobby/panels/ui_manager.h"
-#include "platform/log.h"
-#include "platform/services/preferences.h"
 #include "server/multi_player_manager.h"
 
 namespace {
 
 constexpr int kBoostsPerMatch = 5;
 constexpr int powerUpDiceDiamondCutAmount = 5;
-
-// The server hears of the charge at the next sign-in. Until then it is kept under the user's id.
-void ChargeOnTheDevice() {
-  MultiPlayerManager& server = *MultiPlayerManager::instance;
-  server.myData.userDiamonds = ToText(server.myData.Diamonds() - powerUpDiceDiamondCutAmount);
-  server.SetMyDataIntoPrefs();
-  UIManager::instance->DisplayOwnCoinAndDiamondValueInTheWholeGame();
-
-  Preferences& preferences = *Preferences::instance;
-  const std::string userId = preferences.GetString(MultiPlayerManager::PREFS_USERID);
-  const int pending = preferences.GetInt(userId) + powerUpDiceDiamondCutAmount;
-  preferences.SetInt(userId, pending);
-  Log::Debug("TOTAL USED DIAMOND IN OFFLINE = ", pending);
-}
 
 }  // namespace
 
@@ -48,12 +32,6 @@ void OfflineBoostDiceManager::Offer(bool offered) {
 }
 
 int OfflineBoostDiceManager::PerformPowerUpDice() {
-  MultiPlayerManager& server = *MultiPlayerManager::instance;
-  // Only an open socket carries the charge: the device alone being online would make the boost free.
-  if (server.IsNetConnected() && server.IsSocketAvailableAndOpen()) {
-    server.RequestBoostDicesForOfflineComputerMode(powerUpDiceDiamondCutAmount);
-  } else {
-    ChargeOnTheDevice();
-  }
+  MultiPlayerManager::instance->ChargeOfflineBoost(powerUpDiceDiamondCutAmount);
   return RollSelectedKind(/*withoutSix=*/false);
 }

@@ -50,9 +50,15 @@ std::optional<Due> Dues::Add(DueKind kind, const std::string& userId, const Json
 }
 
 std::vector<Due> Dues::Of(const std::string& userId, DueKind kind) const {
+  std::vector<Due> found = Of(kind);
+  std::erase_if(found, [&userId](const Due& due) { return due.userId != userId; });
+  return found;
+}
+
+std::vector<Due> Dues::Of(DueKind kind) const {
   std::vector<Due> found;
   for (const Due& due : dues_) {
-    if (due.userId == userId && due.kind == kind) found.push_back(due);
+    if (due.kind == kind) found.push_back(due);
   }
   return found;
 }
@@ -64,10 +70,18 @@ std::optional<Due> Dues::Find(const std::string& id) const {
 }
 
 bool Dues::Update(const std::string& id, const Json& detail) {
+  return Change(id, [&detail](Due& due) { due.detail = detail; });
+}
+
+bool Dues::Assign(const std::string& id, const std::string& userId) {
+  return Change(id, [&userId](Due& due) { due.userId = userId; });
+}
+
+bool Dues::Change(const std::string& id, const std::function<void(Due&)>& change) {
   std::vector<Due> dues = dues_;
   const auto due = std::ranges::find(dues, id, &Due::id);
   if (due == dues.end()) return false;
-  due->detail = detail;
+  change(*due);
   return Save(dues);
 }
 
@@ -75,6 +89,15 @@ void Dues::Forget(const std::string& id) {
   std::vector<Due> dues = dues_;
   if (std::erase_if(dues, [&id](const Due& due) { return due.id == id; }) == 0) return;
   if (!Save(dues)) Log::Error("An answered due is still on the disk: ", id);
+}
+
+std::optional<Due> Dues::ForgetAnswered(const Json& answer, const std::string& userId, DueKind kind) {
+  const std::string claim = answer[CLAIM_ID].Text();
+  const std::vector<Due> waiting = Of(userId, kind);
+  const auto due = claim.empty() ? waiting.begin() : std::ranges::find(waiting, claim, &Due::id);
+  if (due == waiting.end()) return std::nullopt;
+  Forget(due->id);
+  return *due;
 }
 
 bool Dues::Save(const std::vector<Due>& dues) {

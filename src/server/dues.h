@@ -5,6 +5,7 @@
 // that it has answered before with the same answer, so a request sent again after a lost answer is not paid twice.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,13 +35,22 @@ class Dues : public Manager<Dues> {
   std::optional<Due> Add(DueKind kind, const std::string& userId, const Json& detail);
   // Those of one account, oldest first.
   std::vector<Due> Of(const std::string& userId, DueKind kind) const;
+  // Those of every account on the device.
+  std::vector<Due> Of(DueKind kind) const;
   std::optional<Due> Find(const std::string& id) const;
   // Asks for something else from now on; false when that did not reach the disk, and the due is then as it was.
   bool Update(const std::string& id, const Json& detail);
+  // Gives it to an account: what arose before any account existed is the first one's. False as for `Update`.
+  bool Assign(const std::string& id, const std::string& userId);
   // The server has answered for it. An unknown id is passed over: the answer to a request sent twice comes twice.
   void Forget(const std::string& id);
+  // Forgets the due of a kind that an answer is for: the one of its "claim_id", or, from a server that does not bring
+  // the claim back, the account's oldest. Nothing when none of ours waited for it, as for the second answer of a
+  // request sent twice.
+  std::optional<Due> ForgetAnswered(const Json& answer, const std::string& userId, DueKind kind);
 
  private:
+  bool Change(const std::string& id, const std::function<void(Due&)>& change);
   bool Save(const std::vector<Due>& dues);
 
   std::vector<Due> dues_;

@@ -16,6 +16,7 @@
 #include "server/wire/products.h"
 
 struct DiceEvent;
+struct Due;
 struct LobbySnapshot;
 struct MatchSnapshot;
 struct RoomSnapshot;
@@ -71,7 +72,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeEvents();
   void SubscribeGameEvents();
   void OnConnect();
-  void OnDisconnect() const;
+  void OnDisconnect();
   void InitiallizeInternetStatusChanged();
   void NetworkConnectivityChangedEvent(bool isConnected) const;
 
@@ -90,6 +91,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // Lets the user into the lobby with the cached record, or else the default one.
   void EnterWithoutServer();
   void SetMyDataIntoPrefs() const;
+  // True while the server knows this account on the link: what it is sent is its own, and nobody else's.
+  bool IsSignedInAs(const std::string& userId) const;
 
   MyData myData;
   std::string USER_ID;
@@ -102,6 +105,9 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SetMyDataToTheGameWhenUserNotConnected();
 
   bool isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
+  // From its "user_data" until the link or the sign-in kind changes. The server keeps what arrives before a sign-in
+  // for the account that signs in next.
+  std::string signedInUserId_;
 
   // ---- Sign-in ----
  public:
@@ -362,10 +368,9 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
 
   // ---- Store, video rewards and insurance ----
  public:
-  void RequestRecieptValidation(const std::string& productReciept);
+  void RequestRecieptValidation(const Due& receipt);
   void RequestWatchVideoRewards();
   void RequestDailyAdsWatchVideoRewards();
-  void RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue);
   void RequestInsuranceRewards();
   // The protocol has it, though no screen offers such a reward. It has no answer.
   void RequestInAppRewards(const std::string& coinValue);
@@ -379,7 +384,6 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeStoreEvents();
   void ApplyStoreSettings() const;
   void ShowDailyVideos(int64_t opensAgainAt) const;
-  void ChargeOfflineBoosts();
   void RequestPurchaseProducts();
   void ResponsePurchaseProducts(const Json& answer);
   void ResponseRecieptValidation(const Json& answer);
@@ -387,6 +391,25 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void ResponseDailyAdsWatchVideoRewards(const Json& answer);
   void ResponseRewards(const Json& answer);
   void ResponseInsuranceRewards(const Json& answer);
+
+  // ---- Boost charges ----
+ public:
+  // Takes a boost against the computer off the shown balance, and charges the account of the stored user id for it.
+  void ChargeOfflineBoost(int diamonds);
+
+ private:
+  // Earlier versions kept the diamonds spent offline as a count under the stored user id.
+  void TakeOverEarlierBoostCount() const;
+  std::optional<Due> AddBoostCharge(int diamonds);
+  void RequestBoostDicesForOfflineComputerMode(const Due& due);
+  // At a sign-in: sends every charge of the account again, and shows its balance less them.
+  void ChargeOfflineBoosts();
+  void ResponseBoostDicesForOfflineComputerMode(const Json& answer);
+  // A balance of the server has none of the charges that it has not answered yet.
+  void TakeOffUnansweredBoosts();
+
+  // The id of the charge of this run that has not gone out yet; further boosts are added to it.
+  std::string unsentBoostCharge_;
 
   // ---- Bonuses ----
  public:

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/multi_player_manager.h"
 #include "support/drive_process.h"
 
 using testing::HasSubstr;
@@ -77,4 +78,51 @@ TEST(OnTheDevServer, EditedRemoteValuesCloseTheGate) {
   server.OverrideRemoteValues({{"isunder_maintenance", true}, {"android_note", "Back at noon"}});
   DriveProcess game(server);
   EXPECT_TRUE(game.WaitUntil(Shows("panelUpdateOrMaintenanceDialog/Panel_PanelImage/Text_Message", "Back at noon")));
+}
+
+// The server keeps a balance from going below 0: a boost that the shown balance could not pay would be free.
+TEST(OnTheDevServer, BoostsAgainstTheComputerCostWhatTheShownBalanceSaysAndNoMoreCanBeHad) {
+  DevServer server(Json::Object(), kSpeed);
+  DriveProcess game(server);
+  game.SignInAsGuest();
+  const std::string userRoute = "/inspect/users/" + server.Get("/inspect/users").At(0)["user_id"].Text();
+  server.Post(userRoute, {{"diamonds", 10}});
+  game.Restart();
+  ASSERT_TRUE(game.WaitUntil(
+      [](const View& view) { return view.Text("Text_UserDiamonds") == "10" && view.CanTap("Button_Computer"); }));
+  game.Tap("Button_Computer");
+  game.Tap("Button_Play");
+  const auto mayRoll = [](const View& view) { return view.CanTap("DiceHandller"); };
+  for (int boost = 0; boost < 2; ++boost) {
+    ASSERT_TRUE(game.WaitUntil(mayRoll));
+    game.Tap("Button_BoostDice");
+    game.Tap("Button_LowDices");
+    game.Tap("DiceHandller");
+  }
+  ASSERT_TRUE(game.WaitUntil(mayRoll));
+  game.Tap("Button_BoostDice");
+  EXPECT_EQ(game.Look().TopPanel(), "");
+  EXPECT_EQ(game.Look().Text("Text_UserDiamonds"), "0");
+  EXPECT_EQ(server.Get(userRoute)["diamonds"].Int(), 0);
+}
+
+TEST(OnTheDevServer, AnAccountWhoseTokenIsGoneSignsInAgainAndIsNotReplacedByAGuest) {
+  DevServer server(Json::Object(), kSpeed);
+  DriveProcess game(server);
+  game.SignInAsSeeded(server.Post("/inspect/seed").At(0));
+  const size_t accounts = server.Get("/inspect/users").Items().size();
+  game.Kill();
+  game.folder.Write("secrets.json", "{}");
+  server.Kill();
+  game.Restart();
+  ASSERT_TRUE(game.WaitUntil(Shows("Text_UserName", "Asha Rao")));
+
+  server.Restart();
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel() == "messageDialoguePanel"; }));
+  game.Tap("Button_Ok");
+  EXPECT_EQ(game.Look().TopPanel(), "loginPanel");
+  EXPECT_EQ(game.Look().Text("Text_UserName"), "Asha Rao");
+  EXPECT_EQ(server.Get("/inspect/users").Items().size(), accounts);
+  EXPECT_EQ(Json::Parse(game.folder.Read("preferences.json")).value()[MultiPlayerManager::PREFS_LOGINWITH].Int(),
+            LOGOUT);
 }

@@ -154,6 +154,39 @@ TEST_F(Session, AGuestSignInWhoseAnswerWasLostWithTheLinkIsOfferedAgain) {
   EXPECT_THAT(OpenPanels(), ElementsAre("loginPanel"));
 }
 
+// Only a guest's sign-in can have been lost with the link before its token came. The token of any other kind is the
+// key to an account that no new guest may take the place of: the server refuses the session, the user signs in again.
+TEST_F(Session, AnAccountWhoseTokenIsGoneIsRefusedAndNeverReplacedByAGuest) {
+  server.OnRequest("get_userdata", [this](const Json& body) {
+    if (body["auth_token"].Text().empty()) {
+      return server.Push("user_data", {{"status", false}, {"message", "Your session has expired."}});
+    }
+    server.Push("game_setting", settings);
+    server.Push("user_data", {{"status", true}, {"message", ""}, {"data", user}});
+  });
+  for (const auto& [kind, tokenKey] : {std::pair{FACEBOOK_LOGIN, "auth_FacebookToken"},
+                                       {APPLE_LOGIN, "auth_AppleToken"},
+                                       {GOOGLE_LOGIN, "auth_GoogleToken"}}) {
+    SCOPED_TRACE(tokenKey);
+    SignIn(kind);
+    server.reachable = false;
+    LaunchToSplash([key = tokenKey] { ProtectedStore::instance->Set(key, ""); });
+    Wait(kPastTheSplash);
+    EXPECT_EQ(Text("Text_UserName"), "Mira Sol");
+
+    server.ReportConnectivity(true);
+    Settle();
+    EXPECT_EQ(server.Count("add_guestuser"), 0);
+    EXPECT_EQ(server.Last("get_userdata")["auth_token"], "");
+    EXPECT_EQ(Text("Text_DialogueMessage"), "Your session has expired.");
+    Tap("Button_Ok");
+    EXPECT_EQ(TopPanel(), "loginPanel");
+    EXPECT_EQ(Kind(), LOGOUT);
+    EXPECT_EQ(MultiPlayerManager::instance->myData.userName, "Mira Sol");
+    server.reachable = true;
+  }
+}
+
 TEST_F(Session, TheBackKeyCannotCloseTheLoginPanelOverTheTutorial) {
   SignIn();
   Tap("Button_Tutorial");

@@ -45,6 +45,7 @@ async function tourLobby(user, other) {
   for (const request of ['dailybonus_claim', 'video_rewards', 'rolldice_bonus', 'dailyads_rewards', 'share_refer']) {
     user.send(`request_${request}`, { coin_value: 200 });
   }
+  user.send('request_booster_dice_computer', { booster_val: 5, claim_id: 'device-1' });
   user.send('request_update_userdata', { user_name: 'Mira Sol', user_dp_id: 4 });
   user.send('request_add_wappshare', { mobile_no: '5550100200' });
   await user.ask('request_referral', 'response_referral', { referral_code: other.record.referral_code });

@@ -3,6 +3,7 @@ import { Cause, because } from '../accounts/ledger.js';
 import { reward, wallet } from '../accounts/records.js';
 import { ACK } from '../core/gateway.js';
 import { demand, integer } from '../core/input.js';
+import { warn } from '../core/log.js';
 
 const BOUGHT_ROLL_FACTOR = 10;
 /** The client's die tumbles until the answer comes, which on loopback would be before anybody has seen it. */
@@ -90,8 +91,12 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
     answer({ insurance_amount: String(coins), ...wallet(user) });
   });
 
-  // Boost dice that were used in a match against the computer.
-  gateway.on('request_booster_dice_computer', {}, ({ user, body }) => {
-    users.add(user, { diamonds: -integer(body.booster_val) }, {}, because(Cause.OFFLINE_BOOST));
+  // Boost dice that were used in a match against the computer. The client offers no boost that its balance cannot
+  // pay, so a charge for more than there is comes from its fault: the balance stops at 0.
+  gateway.on('request_booster_dice_computer', { answer: 'response_booster_dice_computer' }, ({ user, body, answer }) => {
+    const diamonds = integer(body.booster_val);
+    if (diamonds > user.diamonds) warn(`a charge of ${diamonds} diamonds found ${user.diamonds}`);
+    users.add(user, { diamonds: -diamonds }, {}, because(Cause.OFFLINE_BOOST));
+    answer(wallet(user));
   });
 }

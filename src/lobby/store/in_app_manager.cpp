@@ -13,6 +13,10 @@
 namespace {
 
 constexpr int kOffersOfAKind = 6;
+constexpr const char* kWaitsForTheLink =
+    "Thank you! Your purchase is safe, and will be added to your wallet as soon as you are back online.";
+constexpr const char* kWaitsForASignIn =
+    "Thank you! Your purchase is safe, and will be added to your wallet when you next sign in.";
 
 void AILog(const auto&... pieces) { Log::Debug("AI : ", pieces...); }
 
@@ -42,17 +46,30 @@ void DrawOffers(const std::vector<InAppData>& products, auto draw) {
   }
 }
 
-std::string StoredReceipt() { return Preferences::instance->GetString(InAppManager::PREFS_LASTPURCHASERECIPT); }
+// Whether an earlier run put it on our disk, and ended before it could tell the store.
+bool IsOnOurDisk(const std::string& receipt) {
+  return std::ranges::any_of(Dues::instance->Of(DueKind::Receipt), [&receipt](const Due& due) {
+    return due.detail[InAppManager::PRODUCT_RECEIPT].Text() == receipt;
+  });
+}
 
-// Tells whether it has reached the disk.
-bool StoreReceipt(const std::string& receipt, const std::string& userId) {
+// The receipt becomes a due of its buyer in the same write that removes it, so that a kill cannot make it two.
+void TakeOverEarlierReceipt() {
   Preferences& preferences = *Preferences::instance;
+  const std::string receipt = preferences.GetString(InAppManager::PREFS_LASTPURCHASERECIPT);
+  const std::string buyer = preferences.GetString(InAppManager::PREFS_LASTPURCHASEUSERID);
+  if (receipt.empty()) return;
+  preferences.DeleteKey(InAppManager::PREFS_LASTPURCHASERECIPT);
+  preferences.DeleteKey(InAppManager::PREFS_LASTPURCHASEUSERID);
+  if (Dues::instance->Add(DueKind::Receipt, buyer, {{InAppManager::PRODUCT_RECEIPT, receipt}})) return;
+  // Taken over at a later start.
   preferences.SetString(InAppManager::PREFS_LASTPURCHASERECIPT, receipt);
-  preferences.SetString(InAppManager::PREFS_LASTPURCHASEUSERID, userId);
-  return preferences.Save();
+  preferences.SetString(InAppManager::PREFS_LASTPURCHASEUSERID, buyer);
 }
 
 }  // namespace
+
+InAppManager::InAppManager() { TakeOverEarlierReceipt(); }
 
 void InAppManager::InitializePurchasing(const std::vector<InAppData>& coins, const std::vector<InAppData>& diamonds,
                                         const InAppData& luckyDice) {
@@ -107,28 +124,38 @@ void InAppManager::BuyProductID(const std::string& productId) {
     AILog(failure);
     return UIManager::instance->ShowMessage(failure);
   }
+  currentPurchaseID = productId;
   AILog("Purchasing product asychronously: '", productId, "'");
   Billing::instance->Buy(productId);
 }
 
 PurchaseProcessingResult InAppManager::ProcessPurchase(const Purchase& purchase) {
   using enum PurchaseProcessingResult;
+  const bool isChosen = purchase.productId == currentPurchaseID;
+  if (isChosen) currentPurchaseID.clear();
+  UIManager& ui = *UIManager::instance;
   if (!FindInCatalogue(purchase.productId)) {
     AILog("ProcessPurchase: FAIL. Unrecognized product: '", purchase.productId, "'");
     return Complete;
   }
-  // An earlier run stored this receipt, and ended before it could tell the store.
-  if (purchase.receipt == StoredReceipt()) return Complete;
+  if (IsOnOurDisk(purchase.receipt)) return Complete;
 
-  const bool isSignedIn = hasSignedIn_ && MultiPlayerManager::StoredSignInKind() != LOGOUT;
-  if (!isSignedIn || !StoredReceipt().empty()) return Pending;
-  if (!StoreReceipt(purchase.receipt, MultiPlayerManager::instance->USER_ID)) {
-    StoreReceipt("", "");
+  // With nobody signed in, or without our disk, the store keeps the purchase and delivers it at the next sign-in.
+  const std::string& buyer = MultiPlayerManager::instance->USER_ID;
+  const bool hasBuyer = !buyer.empty() && MultiPlayerManager::StoredSignInKind() != LOGOUT;
+  const std::optional<Due> receipt =
+      hasBuyer ? Dues::instance->Add(DueKind::Receipt, buyer, {{PRODUCT_RECEIPT, purchase.receipt}}) : std::nullopt;
+  if (!receipt) {
+    if (isChosen) ui.ShowMessage(kWaitsForASignIn);
     return Pending;
   }
   AILog("ProcessPurchase: PASS. Product: '", purchase.productId, "'");
-  UIManager::instance->ShowProgress("Verifying Transaction..");
-  PerformPendingInAppPurchaseTask();
+  if (!MultiPlayerManager::instance->IsSignedInAs(buyer)) {
+    if (isChosen) ui.ShowMessage(kWaitsForTheLink);
+    return Complete;
+  }
+  ui.ShowProgress("Verifying Transaction..");
+  PerformPendingInAppPurchaseTask(*receipt);
   return Complete;
 }
 
@@ -136,21 +163,15 @@ void InAppManager::OnPurchaseFailed(const std::string& productId, const std::str
   AILog("OnPurchaseFailed: FAIL. Product: '", productId, "', PurchaseFailureReason: ", reason);
 }
 
-void InAppManager::PerformPendingInAppPurchaseTask() const {
+void InAppManager::PerformPendingInAppPurchaseTask(const Due& receipt) const {
   MultiPlayerManager& server = *MultiPlayerManager::instance;
-  if (server.IsSocketAvailableAndOpen() && !StoredReceipt().empty()) server.RequestRecieptValidation(StoredReceipt());
+  if (server.IsSignedInAs(receipt.userId)) server.RequestRecieptValidation(receipt);
 }
 
-void InAppManager::ResumePurchases() {
-  hasSignedIn_ = true;
-  const bool isOwn =
-      Preferences::instance->GetString(PREFS_LASTPURCHASEUSERID) == MultiPlayerManager::instance->USER_ID;
-  if (isOwn) PerformPendingInAppPurchaseTask();
-  Billing::instance->DeliverPendingPurchases();
-}
-
-void InAppManager::ForgetReceipt() const {
-  StoreReceipt("", "");
+void InAppManager::ResumePurchases() const {
+  for (const Due& receipt : Dues::instance->Of(MultiPlayerManager::instance->USER_ID, DueKind::Receipt)) {
+    PerformPendingInAppPurchaseTask(receipt);
+  }
   Billing::instance->DeliverPendingPurchases();
 }
 

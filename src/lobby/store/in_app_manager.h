@@ -1,18 +1,25 @@
 // Sells the server's products through the platform's store, and sees each receipt to the server, which credits it.
 // A paid purchase is at every moment on a disk: the store's until its receipt is on ours, then ours until it is
-// answered.
+// answered. A receipt belongs to the account that paid, and goes to the server only while that account is signed in:
+// the server credits whoever is signed in on the link.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/engine/manager.h"
+#include "server/dues.h"
 #include "server/wire/products.h"
 
 class InAppManager : public Manager<InAppManager>, public PurchaseListener {
  public:
+  // Where an earlier version kept its one receipt awaiting an answer, and its buyer.
   static constexpr const char* PREFS_LASTPURCHASERECIPT = "lastPurchaseRecipt";
   static constexpr const char* PREFS_LASTPURCHASEUSERID = "lastPurchaseUserId";
+  // The key of a receipt's due, and of its request.
+  static constexpr const char* PRODUCT_RECEIPT = "product_receipt";
+
+  InAppManager();
 
   void InitializePurchasing(const std::vector<InAppData>& coins, const std::vector<InAppData>& diamonds,
                             const InAppData& luckyDice);
@@ -20,10 +27,8 @@ class InAppManager : public Manager<InAppManager>, public PurchaseListener {
   void BuyProductID(const std::string& productId);
   void RestorePurchases() const;
 
-  // After every sign-in: takes up what earlier runs and links left unfinished.
-  void ResumePurchases();
-  // The server has answered for the stored receipt, which makes room for the next.
-  void ForgetReceipt() const;
+  // After every sign-in: takes up what earlier runs and links left unfinished for this account.
+  void ResumePurchases() const;
 
   void OnInitialized(const std::vector<StoreProduct>& products) override;
   void OnInitializeFailed(const std::string& reason) override;
@@ -32,9 +37,11 @@ class InAppManager : public Manager<InAppManager>, public PurchaseListener {
 
  private:
   void PrepareInAppDataUI() const;
-  void PerformPendingInAppPurchaseTask() const;
+  // Only while its buyer is signed in.
+  void PerformPendingInAppPurchaseTask(const Due& receipt) const;
 
   bool isInAppDataRegistered = false;
   std::vector<StoreProduct> storeProducts_;
-  bool hasSignedIn_ = false;
+  // The product that the player has just chosen to buy: only its purchase tells the player how it goes.
+  std::string currentPurchaseID;
 };

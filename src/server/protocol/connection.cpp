@@ -27,8 +27,7 @@ void MultiPlayerManager::Start() {
   Preferences& preferences = *Preferences::instance;
   preferences.SetStringIfAbsent(PREFS_ROOM_ID, "");
   preferences.SetStringIfAbsent(PREFS_USERID, "");
-  // Under the user's id stand the diamonds spent offline and not yet charged.
-  preferences.SetIntIfAbsent(preferences.GetString(PREFS_USERID), 0);
+  TakeOverEarlierBoostCount();
   InitiallizeInternetStatusChanged();
 }
 
@@ -80,8 +79,9 @@ void MultiPlayerManager::OnConnect() {
   RequestCheckUpdateIsRequireForTheUser();
 }
 
-void MultiPlayerManager::OnDisconnect() const {
+void MultiPlayerManager::OnDisconnect() {
   Log::Into();
+  signedInUserId_.clear();
   UIManager& ui = *UIManager::instance;
   if (isOnlineGamePlayOnGoing && !ui.progressPanel.IsActive()) ui.ShowProgress(kReconnecting);
 }

@@ -48,7 +48,14 @@ SignInKind MultiPlayerManager::StoredSignInKind() {
   return static_cast<SignInKind>(Preferences::instance->GetInt(PREFS_LOGINWITH));
 }
 
-void MultiPlayerManager::StoreSignInKind(SignInKind kind) { Preferences::instance->SetInt(PREFS_LOGINWITH, kind); }
+void MultiPlayerManager::StoreSignInKind(SignInKind kind) {
+  Preferences::instance->SetInt(PREFS_LOGINWITH, kind);
+  if (instance) instance->signedInUserId_.clear();
+}
+
+bool MultiPlayerManager::IsSignedInAs(const std::string& userId) const {
+  return !userId.empty() && userId == signedInUserId_ && IsSocketAvailableAndOpen();
+}
 
 std::string MultiPlayerManager::SessionToken(SignInKind kind) {
   const char* key = KeysOf(kind).token;
@@ -66,7 +73,11 @@ void MultiPlayerManager::CheckUserLogin() {
 }
 
 void MultiPlayerManager::EnterWithoutServer() {
-  if (!GetMyDataFromPrefs()) SetMyDataIntoPrefs();
+  // The default record knows nothing of what was spent from it before.
+  if (!GetMyDataFromPrefs()) {
+    SetMyDataIntoPrefs();
+    TakeOffUnansweredBoosts();
+  }
   SetMyDataToTheGameWhenUserNotConnected();
   isUserAlreadyEnterIntoTheGameWhenNetNotConnected = true;
 }

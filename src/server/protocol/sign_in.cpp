@@ -62,9 +62,10 @@ void MultiPlayerManager::ResponseOfUpdateIsRequireForTheUser(const Json& answer)
 
 void MultiPlayerManager::SignInAsStored() {
   UIManager& ui = *UIManager::instance;
-  // A sign-in whose answer was lost with the link left no session to resume, and the server would call an empty one
-  // expired: it is asked for again.
-  if (StoredSignInKind() != LOGOUT && SessionToken().empty()) StoreSignInKind(LOGOUT);
+  // A guest's sign-in whose answer was lost with the link left no session to resume, and the server would call an
+  // empty one expired: it is asked for again. Any other kind is an account that the user signed in to, which no new
+  // guest may take the place of: its empty session goes to the server, whose refusal leads to the login panel.
+  if (StoredSignInKind() == GUEST_LOGIN && SessionToken().empty()) StoreSignInKind(LOGOUT);
   if (StoredSignInKind() != LOGOUT) {
     RequestUserData(SessionToken());
     if (ui.CurrentScreen() == Screen::Offline) RequestCurrentScreenStatus(AT_GAMEPLAY_OFFLINE);
@@ -150,6 +151,7 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   }
   SetMyDataIntoPrefs();
   USER_ID = myData.userID;
+  signedInUserId_ = USER_ID;
   Preferences::instance->SetString(PREFS_USERID, USER_ID);
   ChargeOfflineBoosts();
   ShowUserInLobby(user);

@@ -18,6 +18,7 @@ constexpr const char* RESPONSE_RECIEPT_VALIDATION = "response_inapp_verify";
 constexpr const char* RESPONSE_WATCH_VIDEO_REWARDS = "response_video_rewards";
 constexpr const char* RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS = "response_dailyads_rewards";
 constexpr const char* RESPONSE_REWARDS = "response_rewards";
+constexpr const char* RESPONSE_BOOST_DICES_FOR_OFFLINE_COMPUTER_MODE = "response_booster_dice_computer";
 
 // A grant numbers coins and diamonds the other way round from `RewardKind`.
 enum class GrantKind { Coins = 1, Diamonds = 2, Both = 3 };
@@ -46,6 +47,8 @@ void MultiPlayerManager::SubscribeStoreEvents() {
   Subscribe(RESPONSE_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseWatchVideoRewards);
   Subscribe(RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS, &MultiPlayerManager::ResponseDailyAdsWatchVideoRewards);
   Subscribe(RESPONSE_REWARDS, &MultiPlayerManager::ResponseRewards);
+  Subscribe(RESPONSE_BOOST_DICES_FOR_OFFLINE_COMPUTER_MODE,
+            &MultiPlayerManager::ResponseBoostDicesForOfflineComputerMode);
 }
 
 void MultiPlayerManager::ApplyStoreSettings() const {
@@ -77,16 +80,18 @@ void MultiPlayerManager::ResponsePurchaseProducts(const Json& answer) {
   InAppManager::instance->InitializePurchasing(inAppCoinData, inAppDiamondData, inAppLuckyDiceData);
 }
 
-void MultiPlayerManager::RequestRecieptValidation(const std::string& productReciept) {
+void MultiPlayerManager::RequestRecieptValidation(const Due& receipt) {
   Log::Into();
-  const std::string buyer = Preferences::instance->GetString(InAppManager::PREFS_LASTPURCHASEUSERID);
-  Emit("request_inapp_verify", {{"user_id", buyer}, {"product_receipt", productReciept}, {"os", OsName()}});
+  const char* key = InAppManager::PRODUCT_RECEIPT;
+  Emit("request_inapp_verify",
+       {{"user_id", receipt.userId}, {key, receipt.detail[key]}, {"os", OsName()}, {Dues::CLAIM_ID, receipt.id}});
 }
 
 void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
   Log::Into();
   UIManager& ui = *UIManager::instance;
-  InAppManager::instance->ForgetReceipt();
+  // The second answer of a receipt sent twice has been shown already.
+  if (!Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::Receipt)) return;
   if (ShowIfRefused(answer)) return;
   ui.CloseProgress();
   // A receipt that was sent again may be answered while any other panel shows. The lucky dice stays open: its
@@ -158,19 +163,6 @@ void MultiPlayerManager::ResponseRewards(const Json& answer) {
   ui.SetRewardsCollectionOnPanel(answer["reward_coins"].Text(), answer["reward_diamond"].Text(),
                                  kind == GrantKind::Both, kind == GrantKind::Coins, answer["message"].Text());
   ui.OpenPanel(ui.rewardsCollectionPanelParent);
-}
-
-void MultiPlayerManager::RequestBoostDicesForOfflineComputerMode(int boostedDiceDiamondsValue) {
-  Log::Into();
-  Preferences& preferences = *Preferences::instance;
-  const std::string userId = preferences.GetString(PREFS_USERID);
-  if (!Emit("request_booster_dice_computer", {{"user_id", userId}, {"booster_val", boostedDiceDiamondsValue}})) return;
-  preferences.SetInt(userId, 0);
-}
-
-void MultiPlayerManager::ChargeOfflineBoosts() {
-  const int diamonds = Preferences::instance->GetInt(USER_ID);
-  if (diamonds != 0) RequestBoostDicesForOfflineComputerMode(diamonds);
 }
 
 // ---- Insurance ----

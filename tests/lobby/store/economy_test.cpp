@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "lobby/panels/ui_manager.h"
+#include "lobby/store/in_app_manager.h"
 #include "platform/text.h"
+#include "server/dues.h"
+#include "server/multi_player_manager.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
 
@@ -12,6 +15,7 @@ constexpr double kSpeed = 20;
 constexpr int kStartCoins = 300;
 constexpr int kStartDiamonds = 20;
 constexpr const char* kSmallestCoinOffer = "5,000_$0.99";
+constexpr double kSecondsToNoticeTheLoss = 5;
 
 class Economy : public testing::Test {
  protected:
@@ -33,6 +37,28 @@ class Economy : public testing::Test {
   }
 
   Json User() const { return server.Get("/inspect/users").At(0); }
+  int64_t CoinsOf(const std::string& userId) const { return server.Get("/inspect/users/" + userId)["coins"].Long(); }
+
+  // As a player who signs in with another account, or the stored one, at the next start.
+  void RestartSignedInAs(SignInKind kind) {
+    game.Kill();
+    const Json preferences = Json::Parse(game.folder.Read("preferences.json")).value();
+    game.folder.Write("preferences.json", With(preferences, {{MultiPlayerManager::PREFS_LOGINWITH, kind}}).Dump());
+    game.Restart();
+  }
+
+  void BuySmallestCoinOffer() {
+    game.Tap("Button_Store");
+    game.Tap(kSmallestCoinOffer);
+    game.Tap("Button_Confirm");
+  }
+
+  // Fails, and goes on, when no purchase is credited.
+  void ExpectPurchaseCollected() {
+    EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.CanTap("Button_CollectCoinRewards"); }));
+    game.Command("tap Button_CollectCoinRewards");
+    game.Wait(3);
+  }
 
   // Both on the server and in the header.
   void ExpectWallet(int64_t coins, int64_t diamonds) {
@@ -83,8 +109,9 @@ TEST_F(Economy, APurchaseIsCreditedExactlyOnceWhereverTheGameIsKilled) {
   const auto storeReceiptOnly = [&] {
     storeReceipt();
     game.Kill();
-    const Json receipt =
-        *Json::Parse(Json::Parse(game.folder.Read("preferences.json")).value()["lastPurchaseRecipt"].Text());
+    const Json preferences = Json::Parse(game.folder.Read("preferences.json")).value();
+    const Json due = Json::Parse(preferences[Dues::PREFS_DUES].Text()).value().At(0);
+    const Json receipt = Json::Parse(due["detail"][InAppManager::PRODUCT_RECEIPT].Text()).value();
     game.folder.Write("purchases.json", Json({{"pending", Json::Array({receipt})}}).Dump());
   };
   int64_t coins = kStartCoins;
@@ -117,6 +144,37 @@ TEST_F(Economy, APurchaseIsCreditedExactlyOnceWhereverTheGameIsKilled) {
     }));
     ExpectWallet(coins, kStartDiamonds);
   }
+}
+
+TEST_F(Economy, APurchaseIsCreditedToTheAccountThatPaidWhoeverSignsInBefore) {
+  const std::string guest = User()["user_id"].Text();
+  game.Tap("Button_Store");
+  game.Tap(kSmallestCoinOffer);
+  server.Kill();
+  game.Wait(kSecondsToNoticeTheLoss);
+  game.Tap("Button_Confirm");
+  EXPECT_TRUE(game.WaitUntil([](const View& view) {
+    return view.Text("Text_DialogueMessage").ends_with("back online.");
+  })) << game.Look().look.Dump();
+  game.Tap("Button_Ok");
+  server.Restart();
+
+  RestartSignedInAs(LOGOUT);
+  TapWhenOffered("Button_GoogleLogin");
+  TapWhenOffered("Button_Account_omar@varnelo.example");
+  game.ReachLobby();
+  const std::string google = server.Get("/inspect/users").At(1)["user_id"].Text();
+  BuySmallestCoinOffer();
+  ExpectPurchaseCollected();
+  EXPECT_EQ(CoinsOf(google), kStartCoins + 5000);
+  EXPECT_EQ(CoinsOf(guest), kStartCoins);
+
+  RestartSignedInAs(GUEST_LOGIN);
+  ExpectPurchaseCollected();
+  EXPECT_EQ(CoinsOf(guest), kStartCoins + 5000);
+  EXPECT_EQ(CoinsOf(google), kStartCoins + 5000);
+  EXPECT_EQ((game.folder.Read("purchases.json") + game.folder.Read("preferences.json")).find("transactionId"),
+            std::string::npos);
 }
 
 TEST_F(Economy, AVideoPaysInTheStoreAlsoOverALostLinkAndDoublesTheDailyBonus) {

@@ -2,11 +2,15 @@
 
 #include "lobby/store/in_app_manager.h"
 #include "platform/services/preferences.h"
+#include "server/dues.h"
 #include "support/server_test.h"
+
+using testing::Pair;
 
 namespace {
 
 constexpr const char* kVerify = "request_inapp_verify";
+constexpr double kCollecting = 3;
 
 Json Product(const std::string& name, const std::string& amount) {
   return {{"product_name", name}, {"product_price", "1.99"}, {"product_display_value", amount}};
@@ -37,21 +41,34 @@ class Purchases : public ServerTest {
     Settle();
   }
 
-  void Credit(RewardKind kind = RewardKind::Coins) {
-    server.Push("response_inapp_verify", {{"status", true},
-                                          {"message", "Thanks"},
-                                          {"rewards_value", "1000"},
-                                          {"user_coin", "3500"},
-                                          {"user_diamond", "50"},
-                                          {"product_flag", kind},
-                                          {"lucky_roll_remain_counter", 6}});
+  // Without a claim it stands for the oldest receipt waiting.
+  void Credit(RewardKind kind = RewardKind::Coins, const std::string& claim = "") {
+    Json answer = {
+        {"status", true},       {"message", "Thanks"},  {"rewards_value", "1000"},       {"user_coin", "3500"},
+        {"user_diamond", "50"}, {"product_flag", kind}, {"lucky_roll_remain_counter", 6}};
+    if (!claim.empty()) answer = With(answer, {{Dues::CLAIM_ID, claim}});
+    server.Push("response_inapp_verify", answer);
     Settle();
   }
 
-  std::string ProductSent() const {
-    return ParseJson(server.Last(kVerify)["product_receipt"].Text())["productId"].Text();
+  static std::string ProductOf(const Json& request) {
+    return ParseJson(request["product_receipt"].Text())["productId"].Text();
   }
-  static std::string StoredReceipt() { return Preferences::instance->GetString("lastPurchaseRecipt"); }
+  std::string ProductSent() const { return ProductOf(server.Last(kVerify)); }
+  // Each verification asked for since the requests were cleared: for whom, and of what.
+  std::vector<std::pair<std::string, std::string>> Verified() const {
+    std::vector<std::pair<std::string, std::string>> verified;
+    for (const Json& request : VerifyRequests()) verified.emplace_back(request["user_id"].Text(), ProductOf(request));
+    return verified;
+  }
+  std::string ClaimOf(int index) const { return VerifyRequests().at(index)[Dues::CLAIM_ID].Text(); }
+  std::vector<Json> VerifyRequests() const {
+    std::vector<Json> found;
+    for (const FakeServer::Request& request : server.requests) {
+      if (request.event == kVerify) found.push_back(request.body);
+    }
+    return found;
+  }
   static int CountOffers() { return static_cast<int>(std::ranges::count(Texts(), "$1.99")); }
 };
 
@@ -96,25 +113,52 @@ TEST_F(Purchases, ACancelledPurchaseSendsNothingAndARefusedOneIsNotSentAgain) {
   EXPECT_EQ(server.Count(kVerify), 1);
 }
 
-TEST_F(Purchases, AReceiptWaitsForTheSignInOfItsBuyerAndHoldsTheNextPurchaseBack) {
+TEST_F(Purchases, EachReceiptIsVerifiedOnceAndOnlyWhileItsBuyerIsSignedIn) {
   SignIn();
   server.DropLink();
   Buy("1,000");
+  EXPECT_THAT(Text("Text_DialogueMessage"), HasSubstr("back online"));
+  Tap("Button_Ok");
+  Buy("2,000");
+  Tap("Button_Ok");
   const Json buyer = std::exchange(user, With(user, {{"user_id", "somebody-else"}}));
   SignIn();
-  Buy("2,000");
-  EXPECT_EQ(server.Count(kVerify), 0);
+  Buy("3,000");
+  EXPECT_THAT(Verified(), ElementsAre(Pair("somebody-else", "coins_3")));
+  Credit(RewardKind::Coins, ClaimOf(0));
 
   user = buyer;
+  server.requests.clear();
   LaunchWithSession();
-  EXPECT_EQ(server.Count(kVerify), 1);
-  EXPECT_EQ(ProductSent(), "coins_1");
-  Credit();
-  EXPECT_EQ(ProductSent(), "coins_2");
-  Credit();
-  EXPECT_EQ(StoredReceipt(), "");
-  LaunchWithSession();
+  EXPECT_THAT(Verified(), ElementsAre(Pair(kUserId, "coins_1"), Pair(kUserId, "coins_2")));
+  // The second answer first, and the first twice, as after a lost answer and a repeat.
+  Credit(RewardKind::Coins, ClaimOf(1));
+  Credit(RewardKind::Coins, ClaimOf(0));
+  Tap("Button_CollectCoinRewards");
+  Wait(kCollecting);
+  Credit(RewardKind::Coins, ClaimOf(0));
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+
+  for (const Json& account : {buyer, With(buyer, {{"user_id", "somebody-else"}})}) {
+    user = account;
+    LaunchWithSession();
+  }
   EXPECT_EQ(server.Count(kVerify), 2);
+}
+
+TEST_F(Purchases, AReceiptKeptByAnEarlierVersionGoesToItsBuyer) {
+  const auto earlierVersion = [] {
+    Preferences::instance->SetString("lastPurchaseRecipt", R"({"productId":"coins_1","transactionId":"t1"})");
+    Preferences::instance->SetString("lastPurchaseUserId", kUserId);
+  };
+  user = With(user, {{"user_id", "somebody-else"}});
+  LaunchWithSession(GUEST_LOGIN, earlierVersion);
+  EXPECT_EQ(server.Count(kVerify), 0);
+
+  user = With(user, {{"user_id", kUserId}});
+  LaunchWithSession();
+  EXPECT_THAT(Verified(), ElementsAre(Pair(kUserId, "coins_1")));
+  EXPECT_EQ(Preferences::instance->GetString("lastPurchaseRecipt"), "");
 }
 
 TEST_F(Purchases, APurchaseStaysWithTheStoreWhileItsReceiptCannotBeWritten) {
@@ -124,6 +168,7 @@ TEST_F(Purchases, APurchaseStaysWithTheStoreWhileItsReceiptCannotBeWritten) {
   std::filesystem::create_directory(preferences);
   Buy("1,000");
   EXPECT_EQ(server.Count(kVerify), 0);
+  EXPECT_THAT(Text("Text_DialogueMessage"), HasSubstr("when you next sign in"));
 
   std::filesystem::remove(preferences);
   LaunchWithSession();
@@ -132,15 +177,18 @@ TEST_F(Purchases, APurchaseStaysWithTheStoreWhileItsReceiptCannotBeWritten) {
 
 TEST_F(Purchases, TheAnswerClosesTheStoreButNoOtherPanel) {
   SignIn();
-  Buy("1,000");
-  Credit();
-  EXPECT_THAT(OpenPanels(), ElementsAre("rewardsCollectionPanelParent"));
-
+  server.DropLink();
+  Buy("2,000");
   SignIn();
   Tap("Button_Setting");
   Credit(RewardKind::Diamonds);
   EXPECT_THAT(OpenPanels(), ElementsAre("settingPanel", "rewardsCollectionPanelParent"));
   EXPECT_TRUE(CanTap("Button_CollectDiamondRewards"));
+
+  SignIn();
+  Buy("1,000");
+  Credit();
+  EXPECT_THAT(OpenPanels(), ElementsAre("rewardsCollectionPanelParent"));
 }
 
 TEST_F(Purchases, BoughtRollsShowTheirCountOnTheLuckyDiceThatStaysOpen) {
