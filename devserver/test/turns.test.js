@@ -119,6 +119,11 @@ test('a restarted client hears nothing of its match until it asks, and then gets
     [0, [5, 9, -1, -1], [3], false, 2, 20],
   );
   assert.equal((await back.next('room_info')).isfrom_previousroom, true);
+  const { players } = await server.get(`/inspect/rooms/${room_id}`);
+  assert.deepEqual(
+    players.map(({ snapshots }) => snapshots),
+    [1, 2],
+  );
 });
 
 test('a cut link keeps the seat, and the results can be fetched afterwards', async (t) => {

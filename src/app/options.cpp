@@ -72,7 +72,7 @@ VoiceOptions VoiceSettings(bool headless) {
                            Setting("VARNELO_VOICE_PASSWORD", kVoiceRelayPassword)};
   const NetworkConfig servers = {Setting("VARNELO_VOICE_SIGNALLING", headless ? "" : kVoiceSignalling), {relay}};
   if (headless) return {servers};
-  return {servers, "autoaudiosrc", "autoaudiosink"};
+  return {servers, kDefaultMicrophone, kDefaultSpeaker};
 }
 
 bool ReadAds(std::string_view value, DesktopOptions& options) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "lobby/panels/ui_manager.h"
+#include "platform/text.h"
+
 namespace rules {
 namespace {
 
@@ -12,10 +15,17 @@ int NextIndex(int index, bool homeLocked) {
 
 }  // namespace
 
-int GetGlobalPosition(int seat, int index) {
-  if (index == START_POSITION) return kNoSquare;
+int GetGlobalPosition(int seat, int index, std::source_location caller) {
+  const bool isSeat = seat >= 0 && seat < kSeats;
+  if (index == START_POSITION || (index == CIRCULAR_ROUND_LAST_POSITION && !isSeat)) return kNoSquare;
   if (index == CIRCULAR_ROUND_LAST_POSITION) return (GetGlobalPosition(seat, kLastSharedIndex) + 1) % kSharedSquares;
-  return GlobalStorage::tokensGlobalPosition.at(seat).at(index);
+  if (isSeat && index >= 0 && index < kPathLength) return GlobalStorage::tokensGlobalPosition[seat][index];
+
+  UIManager::PrintCustomExceptionMessageForInformation(
+      "GamePlayManager", "GetGlobalPosition", "708",
+      Concat("PlayerId Or TokenPositionIndex Is Max From The Length Of The Array : PlayerId = ", seat,
+             " & TokenPositionIndex = ", index, " & Caller = ", caller.function_name(), ":", caller.line()));
+  return kNoSquare;
 }
 
 bool CheckIsTokenAtSafePosition(int square) { return std::ranges::count(GlobalStorage::safePositionList, square) > 0; }

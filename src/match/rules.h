@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <source_location>
 #include <span>
 #include <vector>
 
@@ -24,8 +25,9 @@ constexpr int ColorOf(int seat, int userColor) { return (userColor + seat) % kSe
 constexpr int kNoSquare = -1;
 
 constexpr bool IsPathIndex(int index) { return index >= CIRCULAR_ROUND_LAST_POSITION && index <= FINAL_POSITION; }
-// The number by which tokens of all seats meet; `kNoSquare` in the yard.
-int GetGlobalPosition(int seat, int index);
+// The number by which tokens of all seats meet; `kNoSquare` in the yard. A seat or an index off the board is a
+// diagnostic that names the caller, and has no square either.
+int GetGlobalPosition(int seat, int index, std::source_location caller = std::source_location::current());
 bool CheckIsTokenAtSafePosition(int square);
 Vec2 PointOf(int seat, int token, int index);
 

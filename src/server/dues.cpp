@@ -91,13 +91,18 @@ void Dues::Forget(const std::string& id) {
   if (!Save(dues)) Log::Error("An answered due is still on the disk: ", id);
 }
 
-std::optional<Due> Dues::ForgetAnswered(const Json& answer, const std::string& userId, DueKind kind) {
-  const std::string claim = answer[CLAIM_ID].Text();
-  const std::vector<Due> waiting = Of(userId, kind);
-  const auto due = claim.empty() ? waiting.begin() : std::ranges::find(waiting, claim, &Due::id);
-  if (due == waiting.end()) return std::nullopt;
-  Forget(due->id);
-  return *due;
+std::optional<Due> Dues::ForgetAnswered(const Json& answer, const std::string& userId, DueKind kind,
+                                        const std::function<bool(const Due&)>& fits) {
+  const std::string claimId = answer[CLAIM_ID].Text();
+  const auto isAnswered = [&](const Due& due) {
+    if (!claimId.empty()) return due.id == claimId && due.kind == kind;
+    return due.userId == userId && due.kind == kind && (!fits || fits(due));
+  };
+  const auto due = std::ranges::find_if(dues_, isAnswered);
+  if (due == dues_.end()) return claimId.empty() ? std::optional(Due{.kind = kind, .userId = userId}) : std::nullopt;
+  const Due answered = *due;
+  Forget(answered.id);
+  return answered;
 }
 
 bool Dues::Save(const std::vector<Due>& dues) {

@@ -44,10 +44,11 @@ class Dues : public Manager<Dues> {
   bool Assign(const std::string& id, const std::string& userId);
   // The server has answered for it. An unknown id is passed over: the answer to a request sent twice comes twice.
   void Forget(const std::string& id);
-  // Forgets the due of a kind that an answer is for: the one of its "claim_id", or, from a server that does not bring
-  // the claim back, the account's oldest. Nothing when none of ours waited for it, as for the second answer of a
-  // request sent twice.
-  std::optional<Due> ForgetAnswered(const Json& answer, const std::string& userId, DueKind kind);
+  // Forgets the due that an answer is for, and gives it back: the one that its "claim_id" names or, from a server that
+  // echoes none, the account's oldest of that kind for which `fits` holds; a due without an id when none waits. Nothing
+  // when the claim it names is not due: that is the second answer to a request sent twice, and is passed over.
+  std::optional<Due> ForgetAnswered(const Json& answer, const std::string& userId, DueKind kind,
+                                    const std::function<bool(const Due&)>& fits = nullptr);
 
  private:
   bool Change(const std::string& id, const std::function<void(Due&)>& change);

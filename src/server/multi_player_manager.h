@@ -369,9 +369,16 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // ---- Store, video rewards and insurance ----
  public:
   void RequestRecieptValidation(const Due& receipt);
-  void RequestWatchVideoRewards();
-  void RequestDailyAdsWatchVideoRewards();
+  // A claim goes out for the signed-in account alone: the server holds what a signed-out link asks for until a sign-in,
+  // which may be another account's.
+  bool MayClaim(const Due& due) const;
+  // What a video watched now earns: the daily bonus just claimed, while its chest shows, or else the video reward.
+  int64_t CoinsForAVideo();
+  void RequestWatchVideoRewards(const Due& due, int64_t coins);
+  void RequestDailyAdsWatchVideoRewards(const Due& due);
+  // Each payout that the signed-in account is owed, or the one.
   void RequestInsuranceRewards();
+  void RequestInsuranceReward(const Due& due);
   // The protocol has it, though no screen offers such a reward. It has no answer.
   void RequestInAppRewards(const std::string& coinValue);
 
@@ -425,7 +432,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void SubscribeBonusEvents();
   void ShowBonusSettings() const;
   void ShowBonusesOf(const UserData& user) const;
-  void ResponseDailyBonusFounded(const Json& answer);
+  void ResponseDailyBonusFounded();
   void ResponseOfDailyBonusClaim(const Json& answer);
   void ResponseOfRollLuckyDiceBonus(const Json& answer);
   void ResponseReferralBonus(const Json& answer);

@@ -49,6 +49,17 @@ Json Tokens() {
   return TokensOf(seats);
 }
 
+// What is left of a turn: the fill of each ring of the online match that shows, by seat.
+Json Rings() {
+  std::vector<Json::Member> members;
+  if (UIManager::instance->CurrentScreen() != Screen::Online) return Json::Object(members);
+  for (const PlayerManager* seat : GamePlayManager::instance->playerOnBoard) {
+    const Node ring = seat->profileButton.Find("Image_Timer");
+    if (ring.IsShowing()) members.emplace_back(std::to_string(seat->playerId), ring.Fill());
+  }
+  return Json::Object(members);
+}
+
 }  // namespace
 
 std::vector<std::string> OpenPanels() {
@@ -64,6 +75,7 @@ std::vector<Json::Member> Look() {
       {"texts", Texts()},
       {"tappable", ArrayOf(remote_control::Tappable())},
       {"tokens", Tokens()},
+      {"rings", Rings()},
       {"diagnostics", Log::instance->DiagnosticCount()},
   };
 }

@@ -94,3 +94,22 @@ TEST(NumberDisplay, GroupsThousands) {
       {"0", "0"}, {"-100", "-100"}, {"1234567", "1,234,567"}, {"-123456", "-123,456"}, {"12k", "0"}, {"", "0"}};
   for (const auto& [amount, shown] : cases) EXPECT_EQ(UIManager::PutCommaIntoString(amount), shown);
 }
+
+// The edges of a card under another card would show around it. A screen of its own has no such edges.
+TEST_F(PanelService, ACardUnderAnotherPanelGivesWayUntilThatCloses) {
+  Launch();
+  UIManager& ui = *UIManager::instance;
+  ui.OpenPanel(ui.playWithFriendsPanel);
+  ui.OpenPanel(ui.joinCreatedRoomPanel);
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("Join"), Not(Contains("Play with Friends"))));
+  ui.ShowMessage("Hello");
+  Tap("Button_Ok");
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("Join"), Not(Contains("Play with Friends"))));
+  Tap("Button_Close");
+  EXPECT_THAT(Texts(), Contains("Play with Friends"));
+
+  ui.CloseAllActivePanels();
+  ui.OpenPanel(ui.luckyDicePanelParent);
+  ui.ShowMessage("Hello");
+  EXPECT_THAT(Texts(), Contains("More Dices"));
+}

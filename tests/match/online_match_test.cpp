@@ -83,9 +83,10 @@ class OnlineMatch : public ServerTest {
                                [](const Seat& seat) { return std::ranges::all_of(seat.myTokens, IsAtRest); });
   }
 
-  void PauseFor(double seconds) {
+  // A phone stops the frame loop in the background and its clock jumps at the return; a desktop goes on stepping.
+  void PauseFor(double seconds, bool framesRun = false) {
     FrameLoop::instance->SetPaused(true);
-    Clock::instance->Advance(seconds);
+    framesRun ? Wait(seconds) : Clock::instance->Advance(seconds);
     FrameLoop::instance->SetPaused(false);
   }
 };
@@ -142,6 +143,25 @@ TEST_F(OnlineMatch, TheUserPicksATokenAndThenAValue) {
   Wait(1);
   Tap("Token 0_Sprite");
   EXPECT_EQ(TokensOf(0), (Indexes{0, 12, 55, 56}));
+}
+
+// One move of another seat may still be walking while the user chooses, and can capture the token under the picker.
+TEST_F(OnlineMatch, AChoiceThatTheBoardHasOvertakenOffersWhatIsStillMovable) {
+  Enter();
+  Place(0, {10, 30});
+  Place(1, {43});
+  Match().ReceiveTokenMoveDataAndMakeMove(1, 0, 49, 6);
+  Roll({6, 3});
+  Tap("Token 0_Sprite");
+  Wait(0.5);
+  ASSERT_EQ(TokensOf(0)[0], START_POSITION);
+
+  Tap("Panel_Buttons/3");
+  EXPECT_EQ(server.Count("send_token_move"), 0);
+  EXPECT_TRUE(CanTap("Token 1_Sprite"));
+  Tap("Token 1_Sprite");
+  Tap("Panel_Buttons/3");
+  EXPECT_EQ(TokensOf(0)[1], 33);
 }
 
 TEST_F(OnlineMatch, TheFifthRollWithoutASixIsASix) {
@@ -302,17 +322,43 @@ TEST_F(OnlineMatch, ATimeOutTakesBackEverythingThatWasOffered) {
   EXPECT_EQ(server.Count("send_token_move"), 0);
 }
 
-TEST_F(OnlineMatch, TimeInTheBackgroundComesOffTheTurn) {
-  Enter();
-  GiveTurn(0);
-  Wait(8);
-  Match().PlayerLeftTheGame(3);
-  PauseFor(5);
-  EXPECT_NEAR(Ring(0).Fill(), 0.35, 0.01);
-  EXPECT_TRUE(CanTap(kDie));
+TEST_F(OnlineMatch, TimeInTheBackgroundComesOffTheTurnOnce) {
+  for (const bool framesRun : {false, true}) {
+    SCOPED_TRACE(framesRun ? "frames go on in the background" : "frames stop in the background");
+    Enter();
+    GiveTurn(0);
+    Wait(8);
+    Match().PlayerLeftTheGame(3);
+    PauseFor(5, framesRun);
+    EXPECT_NEAR(Ring(0).Fill(), 0.35, 0.01);
+    Wait(6.9);
+    EXPECT_TRUE(CanTap(kDie)) << "the whole turn is 20 seconds";
+    Wait(0.2);
+    EXPECT_FALSE(CanTap(kDie));
 
-  PauseFor(8);
-  EXPECT_FALSE(Ring(0).IsActive());
+    GiveTurn(0);
+    Wait(8);
+    PauseFor(13, framesRun);
+    EXPECT_FALSE(Ring(0).IsActive() && Ring(0).Fill() > 0);
+    EXPECT_FALSE(CanTap(kDie));
+  }
+}
+
+// The ring of a board that is behind starts after a wait, which on a desktop may end in the background.
+TEST_F(OnlineMatch, TheTurnOfABoardThatIsBehindLastsItsTimeThroughAPause) {
+  Enter();
+  Place(1, {1});
+  Place(2, {1});
+  GiveTurn(1);
+  Match().ReceiveTokenMoveDataAndMakeMove(1, 0, 7, 6);
+  Match().ReceiveTokenMoveDataAndMakeMove(2, 0, 7, 6);
+  GiveTurn(0);
+  Wait(1);
+  PauseFor(5, /*framesRun=*/true);
+  EXPECT_TRUE(CanTap(kDie));
+  Wait(13.9);
+  EXPECT_TRUE(CanTap(kDie)) << "the whole turn is 20 seconds";
+  Wait(0.2);
   EXPECT_FALSE(CanTap(kDie));
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "platform/log.h"
+
 namespace {
 
 using testing::ElementsAre;
@@ -29,6 +31,28 @@ TEST(Rules, PathIndexesMeetOnNumberedSquares) {
     EXPECT_EQ(rules::GetGlobalPosition(seat, index), square);
     EXPECT_LT(Distance(rules::PointOf(seat, 1, index), point), 1e-4);
   }
+}
+
+TEST(Rules, AnIndexOrSeatOffTheBoardIsReportedAndHasNoSquare) {
+  std::vector<std::string> lines;
+  const Log log(LogLevel::Error, [&lines](LogLevel /*level*/, const std::string& line) { lines.push_back(line); });
+  const struct {
+    int seat, index;
+    bool isReported;
+  } cases[] = {
+      {0, FINAL_POSITION + 1, true}, {3, -3, true}, {4, 0, true}, {-1, 5, true}, {4, kLap, false}, {4, -1, false},
+      {kSeats, -1, false},
+  };
+  for (const auto& [seat, index, isReported] : cases) {
+    SCOPED_TRACE(testing::Message() << "seat " << seat << ", index " << index);
+    const int before = log.DiagnosticCount();
+    EXPECT_EQ(rules::GetGlobalPosition(seat, index), rules::kNoSquare);
+    EXPECT_EQ(log.DiagnosticCount() - before, isReported ? 1 : 0);
+  }
+  ASSERT_THAT(lines, testing::SizeIs(4));
+  EXPECT_THAT(lines[0], testing::StartsWith("CUSTOM = GamePlayManager : GetGlobalPosition : Line No.: 708 => "
+                                            "PlayerId Or TokenPositionIndex Is Max From The Length Of The Array : "
+                                            "PlayerId = 0"));
 }
 
 TEST(Rules, EveryPathGoesFromNeighbourToNeighbourAndNeverCrossesItself) {

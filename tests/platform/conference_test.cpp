@@ -1,10 +1,14 @@
 // Real calls, through the development server's signalling and a real relay. Each microphone is a tone of its own, and
 // each speaker a file. Every wait is for a condition, so that a slow machine only makes the tests slow.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <complex>
 #include <numbers>
 #include <set>
 
 #include "platform/desktop/services/desktop_services.h"
+#include "platform/desktop/services/sound_devices.h"
 #include "support/dev_server.h"
 #include "support/game_test.h"
 
@@ -83,6 +87,34 @@ struct Participant : LifeCycle {
   std::streamoff judged = 0;
 };
 
+// All that is written to the standard error while it lives, by any thread and any library.
+class ErrorOutput {
+ public:
+  explicit ErrorOutput(const std::string& path) : path_(path), saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    dup2(file, STDERR_FILENO);
+    close(file);
+  }
+  ErrorOutput(const ErrorOutput&) = delete;
+  ErrorOutput& operator=(const ErrorOutput&) = delete;
+  ~ErrorOutput() {
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+  std::string Text() const {
+    std::fflush(stderr);
+    std::ifstream file(path_);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+ private:
+  std::string path_;
+  int saved_;
+};
+
 std::string AddressFrom(ChildProcess& server) {
   const std::string line = server.ReadLine();
   return line.substr(line.rfind(' ') + 1);
@@ -154,6 +186,17 @@ TEST_F(Conferences, OneWithoutAMicrophoneHearsOneWithoutASpeaker) {
   Participant ann(servers, "table", ToneSource(kAnn), "filesink location=/no/such/device");
   Participant bob(servers, "table", "filesrc location=/no/such/device");
   EXPECT_TRUE(ComesToHear(bob, {kAnn}));
+}
+
+// The sound libraries would try every kind of device in turn, and say so at length.
+TEST_F(Conferences, WithoutSoundDevicesTheDefaultOnesAreLeftOutAndNothingIsSaid) {
+  const SoundDevices devices = SoundDevices::Find();
+  if (devices.output || devices.input) GTEST_SKIP() << "This machine has a sound device";
+  const ErrorOutput errorOutput(folder.PathOf("standard error"));
+  Participant ann(servers, "table", kDefaultMicrophone, kDefaultSpeaker);
+  Participant bob(servers, "table", ToneSource(kBob));
+  ASSERT_TRUE(Until([&] { return !ann.peers.empty() && !bob.peers.empty(); }));
+  EXPECT_EQ(errorOutput.Text(), "");
 }
 
 TEST_F(Conferences, ARelayThatIsDownOrRefusesEndsTheCall) {

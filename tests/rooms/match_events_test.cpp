@@ -1,5 +1,6 @@
 // The numbered sequence of a match, automatic play and the purchase of a boost.
 #include "lobby/team_up/team_up_mode_manager.h"
+#include "match/online/game_play_manager.h"
 #include "support/room_test.h"
 
 namespace {
@@ -14,6 +15,9 @@ class MatchEventsTest : public RoomTest {
   }
 
   static Json Automatic(bool on, int peer = 0) { return {{"status", true}, {"is_automove", on}, {"peer_id", peer}}; }
+  static bool IsSpinning() {
+    return GamePlayManager::instance->User().myProfileParent.Find("Button_AutoMove/Image_ProgressCircle").IsShowing();
+  }
 };
 
 TEST_F(MatchEventsTest, OwnActionsAreCountedWhenSentAndTheirRelaysDropped) {
@@ -109,8 +113,10 @@ TEST_F(MatchEventsTest, TheServerTakesOverAndHandsBack) {
   EXPECT_EQ(server.Last("request_change_automove").Dump(),
             R"({"room_id":"room-1","peer_id":0,"user_id":"user-1","is_automove":false})");
   EXPECT_FALSE(CanTap("Button_AutoMove"));
+  EXPECT_TRUE(IsSpinning());
   server.Push("response_change_automove", Automatic(true));
   EXPECT_TRUE(CanTap("Button_AutoMove")) << "a refusal must leave a way to ask again";
+  EXPECT_FALSE(IsSpinning()) << "a button that takes taps does not wait";
   server.Push("response_change_automove", Automatic(false));
   PushTurn(0);
   EXPECT_TRUE(CanTap("DiceHandller"));

@@ -61,8 +61,9 @@ TEST_F(MatchmakingTest, AnOpenPanelShowsTheBetThatANewSignInFallsBackTo) {
   Tap("Button_PlayOnline");
   Tap("Button_Increment");
   Reconnect();
+  const std::string shown = Text("Panel_SelectRoom/Text_EntryAmount");
   Tap("Button_Play");
-  EXPECT_EQ(Text("Panel_SelectRoom/Text_EntryAmount"), server.Last("request_join")["room_coin"].Text());
+  EXPECT_EQ(shown, server.Last("request_join")["room_coin"].Text());
 }
 
 TEST_F(MatchmakingTest, APanelOpensBeforeThereAreBetsAndShowsThemWhenTheyCome) {

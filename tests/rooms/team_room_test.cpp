@@ -110,6 +110,33 @@ TEST_F(TeamRoomTest, AFormedTeamIsLeftOnlyWithTheServersConsentAndTheGameDoesNot
   EXPECT_FALSE(HasQuit());
 }
 
+// Only a team that was formed and not left is left by the lobby's Yes; with none, Yes quits.
+TEST_F(TeamRoomTest, YesOnTheLobbyQuitsWhenNoTeamWasFormedOrTheTeamWasLeft) {
+  const auto backOutAndQuit = [this] {
+    while (!OpenPanels().empty()) Back();
+    Back();
+    Tap("Button_Yes");
+    return HasQuit();
+  };
+  SignIn();
+  FormTeam();
+  Tap("Button_LeaveTeam");
+  Tap("Button_Yes");
+  server.Acknowledge("reqTeamLeave", {{"status", true}});
+  EXPECT_TRUE(backOutAndQuit());
+
+  LaunchWithSession();
+  Tap("Button_TeamUp");
+  Tap("Button_Join");
+  EXPECT_EQ(TopPanel(), "joinCreatedRoomPanel");
+  EXPECT_TRUE(backOutAndQuit());
+
+  LaunchWithSession();
+  EXPECT_TRUE(IsTeamUp()) << "the flag is stored";
+  EXPECT_TRUE(backOutAndQuit());
+  EXPECT_EQ(server.Count("reqTeamLeave"), 1);
+}
+
 TEST_F(TeamRoomTest, AFlagThatIsLeftOverNeitherReachesASoloRoomNorKeepsAnOfflineUserFromQuitting) {
   SignIn();
   FormTeam();

@@ -56,3 +56,18 @@ TEST_F(DuesTest, WhatCannotReachTheDiskIsRefusedAndLeavesTheDuesAsTheyWere) {
   EXPECT_THAT(IdsOf("ann", DueKind::BoostCharge), ElementsAre(kept));
   EXPECT_EQ(Dues::instance->Find(kept)->detail["diamonds"].Int(), 5);
 }
+
+TEST_F(DuesTest, AnAnswerSettlesTheDueItNamesOrElseTheOldestThatFitsAndASecondCopyNone) {
+  Dues& dues = *Dues::instance;
+  const std::string named = dues.Add(DueKind::VideoReward, "ann", {{"origin", 1}})->id;
+  const std::string older = dues.Add(DueKind::VideoReward, "ann", {{"origin", 2}})->id;
+  const std::string newer = dues.Add(DueKind::VideoReward, "ann", {{"origin", 2}})->id;
+  const auto isSecondOrigin = [](const Due& due) { return due.detail["origin"].Int() == 2; };
+
+  EXPECT_EQ(dues.ForgetAnswered({{"claim_id", named}}, "bob", DueKind::VideoReward)->id, named);
+  EXPECT_FALSE(dues.ForgetAnswered({{"claim_id", named}}, "ann", DueKind::VideoReward));
+  EXPECT_FALSE(dues.ForgetAnswered({{"claim_id", older}}, "ann", DueKind::Receipt));
+  EXPECT_EQ(dues.ForgetAnswered(Json::Object(), "ann", DueKind::VideoReward, isSecondOrigin)->id, older);
+  EXPECT_EQ(dues.ForgetAnswered(Json::Object(), "bob", DueKind::VideoReward, isSecondOrigin)->id, "");
+  EXPECT_THAT(IdsOf("ann", DueKind::VideoReward), ElementsAre(newer));
+}

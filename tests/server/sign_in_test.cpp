@@ -141,8 +141,10 @@ TEST_F(Session, AnInsurancePayoutWaitsForTheNextSessionWhenTheSessionEndsBeforeI
   Wait(2);
   EXPECT_EQ(server.Count("request_insurance_reward"), 0);
   EXPECT_EQ(TopPanel(), "loginPanel");
-  EXPECT_EQ(GamePlayInsuranceManager::GetCurrentInsuranceTypeFromPrefs(),
-            static_cast<int>(InsuranceType::DIAMOND_INSURANCE));
+
+  Tap("Button_GuestLogin");
+  Settle();
+  EXPECT_EQ(server.Count("request_insurance_reward"), 1);
 }
 
 TEST_F(Session, AGuestSignInWhoseAnswerWasLostWithTheLinkIsOfferedAgain) {

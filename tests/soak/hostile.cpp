@@ -7,6 +7,7 @@
 #include "lobby/panels/ui_manager.h"
 #include "platform/desktop/engine/remote_control.h"
 #include "platform/services/preferences.h"
+#include "server/dues.h"
 #include "server/gate/firebase_manager.h"
 #include "soak/mutations.h"
 #include "soak/soak.h"
@@ -29,7 +30,10 @@ struct Sample {
 const std::map<std::string, void (*)(MultiPlayerManager&)> kRequests = {
     {"delete_user", [](MultiPlayerManager& game) { game.SendRequestOfDeleteAccount("token"); }},
     {"request_update_country", [](MultiPlayerManager& game) { game.RequestUpdateCountry("SE"); }},
-    {"request_insurance_reward", [](MultiPlayerManager& game) { game.RequestInsuranceRewards(); }},
+    {"request_insurance_reward",
+     [](MultiPlayerManager& game) {
+       game.RequestInsuranceReward({.kind = DueKind::InsurancePayout, .userId = game.USER_ID});
+     }},
     {"reqTeamFindRoom", [](MultiPlayerManager& game) { game.RequestTeamFindRoom(); }},
     {"reqTeamCreate", [](MultiPlayerManager& game) { game.RequestTeamCreate(); }},
     {"reqTeamJoin", [](MultiPlayerManager& game) { game.RequestTeamJoin("123456"); }},

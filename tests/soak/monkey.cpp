@@ -4,6 +4,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/engine/node.h"
@@ -20,6 +21,17 @@ constexpr int kStepsBetweenReturns = 150;
 constexpr size_t kStepsReported = 40;
 constexpr size_t kLogBytesReported = 1500;
 constexpr std::array kWaits = {0.0, 0.05, 0.2, 0.2, 0.5, 1.0};
+// A player whose die is offered minimises the window now and then, for up to so many steps, which with the waits
+// between steps is from a fraction of a second to the whole turn and beyond.
+constexpr int kMinimiseOneIn = 2;
+constexpr int kLongestMinimise = 40;
+constexpr double kTurnSeconds = 20;
+constexpr double kCatchUpSeconds = 2;
+// For the step of a frame; time counted twice would miss by far more.
+constexpr double kFillSlack = 0.005;
+constexpr int kIdleStepsToAKeypad = 3;
+constexpr int kStepsToAQuit = 400;
+constexpr double kQuitSeconds = 60;
 
 // Short matches, and bonuses that come back, so that chance gets to the end of things.
 constexpr const char* kSettings = R"({
@@ -50,7 +62,9 @@ class Player {
 
   void Step() {
     const View view = Look();
+    if (turn_) return WatchTurn(view);
     if (isPaused_ || chance_.OneIn(100)) return Do((isPaused_ = !isPaused_) ? "pause" : "resume");
+    if (IsOwnDieOffered(view) && chance_.OneIn(kMinimiseOneIn)) return MinimiseDuringTurn(view);
     if (chance_.OneIn(400)) return Restart();
     if (chance_.OneIn(15)) return Do("back");
     const std::string path = ChooseTap(view);
@@ -60,6 +74,7 @@ class Player {
   }
 
   void ReturnToLobby(const std::vector<DriveProcess*>& all) {
+    turn_.reset();
     if (std::exchange(isPaused_, false)) Do("resume");
     const auto tryAWayOut = [this](const View&) {
       const View view = Look();
@@ -68,6 +83,14 @@ class Player {
     };
     if (!game.WaitUntil(tryAWayOut, all, 60)) throw std::runtime_error("No way out of " + Look().look.Dump());
     if (chance_.OneIn(3)) SignIn();
+  }
+
+  // Now and then: from the idle lobby one of the keypads, for a team's code or a table's, to be left in any way that
+  // comes next; from anywhere a quit.
+  void VisitAKeypadOrQuit(const std::vector<DriveProcess*>& all) {
+    if (isPaused_) return;
+    if (chance_.OneIn(kIdleStepsToAKeypad) && IsIdleLobby(Look())) return VisitAKeypad(all);
+    if (chance_.OneIn(kStepsToAQuit)) Quit(all);
   }
 
   std::string Report() const {
@@ -79,17 +102,93 @@ class Player {
 
   DriveProcess game;
   std::set<std::string> panelsSeen;
+  // Of all steps, those taken with a turn watched: minimising, minimised, and after. Some turns the server cuts short.
+  int64_t minimisations = 0;
+  int64_t watchedSteps = 0;
+  int64_t turnsChecked = 0;
+  int keypadsVisited = 0;
+  int quits = 0;
+  // Taken by those two.
+  int ownSteps = 0;
 
  private:
+  // A turn of this player's as the server and the game saw it when the window was minimised.
+  struct WatchedTurn {
+    std::string roomId;
+    std::string userId;
+    int eventId = 0;
+    int snapshots = 0;
+    double minimisedAt = 0;  // in the game's time
+    double fill = 0;         // of the user's ring
+    int minimisedSteps = 0;
+  };
+
   View Look() {
     View view = game.Look();
-    if (!view.look["ok"].Bool()) {  // the game has quit
+    if (HasQuit(view)) {
       Restart();
       view = game.Look();
     }
+    Check(view);
+    return view;
+  }
+
+  static bool HasQuit(const View& view) { return !view.look["ok"].Bool(); }
+  // A formed team's panel, which a question may cover.
+  static bool HasTeamPanel(const View& view) {
+    return std::ranges::count(view.look["panels"].Items(), Json("teamUpMatchingInvitePanelParent")) > 0;
+  }
+
+  void Check(const View& view) {
     if (view.look["diagnostics"].Int() > 0) throw std::runtime_error("A diagnostic was reported");
     for (const Json& panel : view.look["panels"].Items()) panelsSeen.insert(panel.Text());
-    return view;
+    if (HasTeamPanel(view)) hasSeenTeam_ = true;
+  }
+
+  void VisitAKeypad(const std::vector<DriveProcess*>& all) {
+    ++keypadsVisited;
+    std::vector<std::string> steps = {chance_.OneIn(2) ? "tap Button_TeamUp" : "tap Button_PlayWithFriends",
+                                      "tap Button_Join"};
+    for (int digit = chance_.Pick(4); digit > 0; --digit)
+      steps.push_back(Concat("tap Panel_Keypad/Button_", chance_.Pick(10)));
+    for (const std::string& step : steps) Do(step);
+    ownSteps += std::ssize(steps);
+    if (chance_.OneIn(3)) Quit(all);
+  }
+
+  // From wherever the game has got to, the back key and Yes end it. A panel that blocks the key is left by its own
+  // button. Yes on the lobby may leave the game running only for a team that was formed, whose panel has been seen.
+  void Quit(const std::vector<DriveProcess*>& all) {
+    if (std::exchange(isPaused_, false)) Do("resume");
+    ++quits;
+    std::string lastStep;
+    Json lastLook;
+    const auto tryToQuit = [&](const View& view) {
+      if (HasQuit(view)) return true;
+      Check(view);
+      if (lastStep == "tap Button_Yes" && lastLook["screen"] == Json("lobby") && !hasSeenTeam_) {
+        throw std::runtime_error("Yes on the lobby neither quit the game nor left a team");
+      }
+      const bool isStuck = lastStep == "back" && view.look["panels"] == lastLook["panels"];
+      lastStep = QuitStep(view, isStuck);
+      lastLook = view.look;
+      Do(lastStep);
+      ++ownSteps;
+      return false;
+    };
+    Note("(quit)");
+    if (!game.WaitUntil(tryToQuit, all, kQuitSeconds))
+      throw std::runtime_error("No quit from " + game.Look().look.Dump());
+    Restart();
+  }
+
+  std::string QuitStep(const View& view, bool backKeyIsBlocked) {
+    if (view.TopPanel() == "confirmationPanel") return view.CanTap("Button_Yes") ? "tap Button_Yes" : "back";
+    if (!backKeyIsBlocked) return "back";
+    const auto* way = std::ranges::find_if(kWaysOut, [&view](const char* path) { return view.CanTap(path); });
+    if (way != kWaysOut.end()) return Concat("tap ", *way);
+    const std::string path = ChooseTap(view);
+    return path.empty() ? "back" : "tap " + path;
   }
 
   void Note(const std::string& step) {
@@ -110,7 +209,9 @@ class Player {
 
   void Restart() {
     Note("(restart)");
+    turn_.reset();
     isPaused_ = false;
+    hasSeenTeam_ = false;
     game.Restart();
   }
 
@@ -141,7 +242,7 @@ class Player {
   std::string WayOut(const View& view) {
     if (view.TopPanel() == "confirmationPanel" && view.CanTap("Button_Yes")) {
       // To quit the game is no way out.
-      const bool asksToLeave = view.Screen() != "lobby" || !view.Text("Text_TeamCode").empty();
+      const bool asksToLeave = view.Screen() != "lobby" || HasTeamPanel(view);
       return asksToLeave ? "tap Button_Yes" : "tap Button_No";
     }
     // Some panels have only their own button, to collect or to claim.
@@ -150,10 +251,92 @@ class Player {
     return way == kWaysOut.end() ? "back" : Concat("tap ", *way);
   }
 
+  static bool IsOwnDieOffered(const View& view) {
+    return view.Screen() == "online" && view.TopPanel().empty() && view.CanTap("Player0/DiceHandller");
+  }
+
+  // The room of this player's user, as the server describes it, or null.
+  Json RoomOf(const std::string& userId, std::string roomId = "") const {
+    if (roomId.empty()) {
+      for (const Json& user : server_.Get("/inspect/users").Items()) {
+        if (user["user_id"].Text() == userId) roomId = user["room_id"].Text();
+      }
+    }
+    for (const Json& room : server_.Get("/inspect/rooms").Items()) {
+      if (!roomId.empty() && room["id"].Text() == roomId) return room;
+    }
+    return Json();
+  }
+
+  static Json SeatOf(const Json& room, const std::string& userId) {
+    for (const Json& seat : room["players"].Items()) {
+      if (seat["user_id"].Text() == userId) return seat;
+    }
+    return Json();
+  }
+
+  // As a desktop window is minimised: the frames go on, and the ring must not count the time away twice.
+  void MinimiseDuringTurn(const View& view) {
+    const std::string userId = ParseJson(game.folder.Read("preferences.json"))["userId"].Text();
+    const Json room = RoomOf(userId);
+    const Json seat = SeatOf(room, userId);
+    const Json ring = view.look["rings"]["0"];
+    if (seat.IsNull() || ring.IsNull()) return;
+    turn_ = {room["id"].Text(),
+             userId,
+             room["event_id"].Int(),
+             seat["snapshots"].Int(),
+             game.Seconds(),
+             ring.Number(),
+             1 + chance_.Pick(kLongestMinimise)};
+    ++minimisations;
+    ++watchedSteps;
+    isPaused_ = true;
+    Do("pause");
+  }
+
+  // Minimised for some steps, then restored with nothing tapped: the ring has lost the time that passed, no more, and
+  // the die is offered while the ring runs. Unless the server has stepped in: by a numbered event, by a snapshot, or
+  // by taking over, which its clock, being ahead of the game's, may do any time.
+  void WatchTurn(const View& view) {
+    ++watchedSteps;
+    if (turn_->minimisedSteps > 0) {
+      if (--turn_->minimisedSteps == 0) {
+        isPaused_ = false;
+        Do("resume");
+      }
+      return;
+    }
+    const WatchedTurn turn = *std::exchange(turn_, std::nullopt);
+    if (view.Screen() != "online" || !view.TopPanel().empty()) return;  // a panel may cover the die
+    const Json room = RoomOf(turn.userId, turn.roomId);
+    const Json seat = SeatOf(room, turn.userId);
+    if (seat.IsNull() || room["state"].Text() != "playing") return;
+    if (seat["snapshots"].Int() != turn.snapshots || room["event_id"].Int() != turn.eventId) return;
+
+    // The slowest ring is the 18 seconds of one that waited for the board.
+    ++turnsChecked;
+    const double passed = game.Seconds() - turn.minimisedAt;
+    const double leastFill = turn.fill - passed / (kTurnSeconds - kCatchUpSeconds) - kFillSlack;
+    const Json ring = view.look["rings"]["0"];
+    const bool isTakenOver = seat["status"].Int() != 0;
+    if (ring.IsNull() && !isTakenOver && leastFill > 0) throw std::runtime_error("The ring went before its time");
+    if (ring.IsNull()) return;
+    if (ring.Number() < leastFill) {
+      throw std::runtime_error(Concat("The ring shows ", ring.Number(), " where ", leastFill, " was left at least"));
+    }
+    if (ring.Number() > 0 && !isTakenOver && !IsOwnDieOffered(view)) {
+      throw std::runtime_error("The die went with time on the ring");
+    }
+  }
+
   const DevServer& server_;
   Json account_;
   Chance chance_;
+  std::optional<WatchedTurn> turn_;
   bool isPaused_ = false;
+  // Since the start of this run of the game.
+  bool hasSeenTeam_ = false;
   std::map<std::string, int> taps_;
   std::deque<std::string> trail_;
 };
@@ -169,6 +352,7 @@ class Monkey : public GameTest {
   }
 
   void Round(int64_t round) {
+    for (Player& player : players) As(player, [&] { player.VisitAKeypadOrQuit(games); });
     for (Player& player : players) As(player, [&] { player.Step(); });
     if (chance.OneIn(60)) Meddle();
     DriveProcess::WaitTogether(games, chance.AnyOf(kWaits));
@@ -178,6 +362,26 @@ class Monkey : public GameTest {
     if (round % interval != 0) return;
     Player& player = players.at(round / interval % players.size());
     As(player, [&] { player.ReturnToLobby(games); });
+  }
+
+  void ReportNewSteps() const {
+    int64_t minimisations = 0;
+    int64_t watchedSteps = 0;
+    int64_t turnsChecked = 0;
+    int keypads = 0;
+    int quits = 0;
+    int keypadSteps = 0;
+    for (const Player& player : players) {
+      minimisations += player.minimisations;
+      watchedSteps += player.watchedSteps;
+      turnsChecked += player.turnsChecked;
+      keypads += player.keypadsVisited;
+      quits += player.quits;
+      keypadSteps += player.ownSteps;
+    }
+    std::cout << "Minimised during a turn: " << minimisations << " times, in " << watchedSteps << " steps, "
+              << turnsChecked << " turns checked\n";
+    std::cout << "Keypads visited: " << keypads << ", quits: " << quits << ", in " << keypadSteps << " steps\n";
   }
 
   std::set<std::string> PanelsNeverSeen() {
@@ -221,6 +425,7 @@ TEST_F(Monkey, FindsNoCrashNoFailedPathAndNoDeadEnd) {
   for (int64_t round = 1; round <= rounds && !HasFailure(); ++round) Round(round);
   EXPECT_THAT(server.Log(), Not(HasSubstr("failed")));
   std::cout << "Panels never seen: " << testing::PrintToString(PanelsNeverSeen()) << '\n';
+  ReportNewSteps();
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ void DriveProcess::Tap(const std::string& pathEnd) {
 
 void DriveProcess::WaitTogether(const std::vector<DriveProcess*>& players, double seconds) {
   for (DriveProcess* player : players) player->process_.value().WriteLine(Concat("wait ", seconds));
-  for (DriveProcess* player : players) player->process_->ReadLine();
+  for (DriveProcess* player : players) {
+    player->process_->ReadLine();
+    player->seconds_ += seconds;
+  }
 }
 
 bool DriveProcess::WaitUntil(const std::function<bool(const View&)>& condition,

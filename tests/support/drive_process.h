@@ -37,6 +37,8 @@ class DriveProcess {
   void Tap(const std::string& pathEnd);
 
   void Wait(double seconds) { WaitTogether({this}, seconds); }
+  // The game time that has passed since the game was started, which is all that it was told to wait.
+  double Seconds() const { return seconds_; }
   static void WaitTogether(const std::vector<DriveProcess*>& players, double seconds);
   // Runs the game, and those of `others` beside it, until the condition holds or so many real seconds have passed.
   [[nodiscard]] bool WaitUntil(const std::function<bool(const View&)>& condition,
@@ -50,7 +52,10 @@ class DriveProcess {
 
   void Kill() { process_.reset(); }
   // With the same data. A game that still runs is killed first.
-  void Restart() { process_.emplace(command_, folder.PathOf(kLogFile)); }
+  void Restart() {
+    process_.emplace(command_, folder.PathOf(kLogFile));
+    seconds_ = 0;
+  }
   void RestartAsSeeded(const Json& account);
 
   std::string Log() const { return folder.Read(kLogFile); }
@@ -64,4 +69,5 @@ class DriveProcess {
 
   std::vector<std::string> command_;
   std::optional<ChildProcess> process_;
+  double seconds_ = 0;
 };

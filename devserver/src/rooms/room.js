@@ -69,6 +69,8 @@ export class Room {
       /** Whether the player's client shows this room. Only then is it sent the room's events. */
       attached: false,
       awaitsSnapshot: false,
+      /** How many snapshots the client has been sent, by which a test tells a rebuilt board from a played one. */
+      snapshots: 0,
     };
     if (!user.isHouse) this.app.rooms.noteSeated(user, this);
     return this.slots[peer];
@@ -124,6 +126,7 @@ export class Room {
     const snapshot = snapshotFor(this, seat);
     const isReturning = !seat.attached;
     seat.attached = true;
+    seat.snapshots += 1;
     this.tell(seat, 'response_previous_room', { status: true, message: '', ...snapshot });
     if (isReturning && this.state === RoomState.PLAYING) this.sendInfo(seat, { restored: true });
   }

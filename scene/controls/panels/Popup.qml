@@ -16,6 +16,8 @@ Panel {
     property alias spacing: column.spacing
     default property alias content: column.data
 
+    givesWay: true
+
     onIsDrawnChanged: if (isDrawn) rise.restart()
 
     Card {

@@ -6,6 +6,7 @@ import "../../theme"
 
 Panel {
     objectName: "progressPanel"
+    givesWay: true
 
     Card {
         anchors.centerIn: parent

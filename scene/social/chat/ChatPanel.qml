@@ -14,6 +14,9 @@ Item {
     property real sheetHeight: height - 96
 
     readonly property real closedY: 1200
+    // As a panel of the stack has them: a chat stays as it is under another panel, and leaves what is below in sight.
+    property bool covered: false
+    readonly property bool coversBelow: false
 
     y: closedY
     width: parent.width

@@ -19,6 +19,9 @@ class StackManager : public Manager<StackManager> {
   const std::vector<Node>& Panels() const { return stack; }
 
  private:
+  // Tells each panel whether one that covers lies over it.
+  void MarkCovered() const;
+
   std::vector<Node> stack;
   int pushes_ = 0;
 };

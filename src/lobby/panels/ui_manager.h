@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -316,7 +317,18 @@ class UIManager : public Manager<UIManager> {
   void ShowReward(bool coins, const std::string& amount, const std::string& message);
 
  private:
+  struct Grant {
+    std::string coins;
+    std::string diamonds;
+    bool isBoth;
+    bool isCoins;
+    std::string message;
+  };
+
   void BindRewardsCollection();
+  void FillRewardsCollectionPanel(const Grant& grant);
+  void FillWithNextGrant();
+  void OfferNextGrant();
   void CollectCoinRewards();
   void CollectDiamondRewards();
   void CollectCoinAndDiamondBothReward();
@@ -325,4 +337,6 @@ class UIManager : public Manager<UIManager> {
   const Node rewardCard_ = rewardsCollectionPanelParent.Find("Panel_RewardCollection");
   const Node singleReward_ = rewardCard_.Find("Panel_CoinOrDiamondSingleReward");
   const Node bothRewards_ = rewardCard_.Find("Panel_CoinAndDiamondBothReward");
+  // Those that came while another was on offer, in the order they came.
+  std::deque<Grant> waitingGrants_;
 };

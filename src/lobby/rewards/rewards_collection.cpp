@@ -14,7 +14,10 @@ constexpr const char* kSingleDiamond = "Image_CoinOrDiamondAmountBack/Image_Diam
 }  // namespace
 
 void UIManager::BindRewardsCollection() {
-  SetPanelRules(rewardsCollectionPanelParent, {.blocksBackKeyOn = {Screen::Lobby, Screen::Online}});
+  // The next grant is offered in the frame after, when this one's panel has closed.
+  const Action offerNext = [this] { tasks.After(0, [this] { OfferNextGrant(); }); };
+  SetPanelRules(rewardsCollectionPanelParent,
+                {.tearDown = offerNext, .blocksBackKeyOn = {Screen::Lobby, Screen::Online}});
   rewardCard_.Find(kCollectCoins).BindTap([this] { CollectCoinRewards(); });
   rewardCard_.Find(kCollectDiamonds).BindTap([this] { CollectDiamondRewards(); });
   rewardCard_.Find(kCollectBoth).BindTap([this] { CollectCoinAndDiamondBothReward(); });
@@ -24,27 +27,44 @@ void UIManager::SetRewardsCollectionOnPanel(const std::string& rewardsCoins, con
                                             bool isCoinAndDiamondBothRewarded, bool isCoinRewarded,
                                             const std::string& message) {
   Log::Debug("SetRewardsCollectionOnPanel");
-  const bool both = isCoinAndDiamondBothRewarded;
+  // Filling the panel again would lose the grant on offer, so a new one waits until that has been collected.
+  waitingGrants_.push_back({rewardsCoins, rewardsDiamond, isCoinAndDiamondBothRewarded, isCoinRewarded, message});
+  // The caller opens the panel, for the grant that has waited longest.
+  if (!rewardsCollectionPanelParent.IsActive()) FillWithNextGrant();
+}
+
+void UIManager::OfferNextGrant() {
+  if (waitingGrants_.empty() || rewardsCollectionPanelParent.IsActive()) return;
+  FillWithNextGrant();
+  OpenPanel(rewardsCollectionPanelParent);
+}
+
+void UIManager::FillWithNextGrant() {
+  FillRewardsCollectionPanel(waitingGrants_.front());
+  waitingGrants_.pop_front();
+}
+
+void UIManager::FillRewardsCollectionPanel(const Grant& grant) {
+  const auto& [coins, diamonds, both, isCoins, message] = grant;
   const auto offer = [this](const char* button, bool shown) {
     rewardCard_.Find(button).SetInteractable(true);
     rewardCard_.Find(button).SetActive(shown);
   };
   offer(kCollectBoth, both);
-  offer(kCollectCoins, !both && isCoinRewarded);
-  offer(kCollectDiamonds, !both && !isCoinRewarded);
+  offer(kCollectCoins, !both && isCoins);
+  offer(kCollectDiamonds, !both && !isCoins);
   rewardCard_.Find("Text_CongratulationMessage").SetText(message);
   bothRewards_.SetActive(both);
   singleReward_.SetActive(!both);
 
   if (both) {
-    bothRewards_.Find("Image_CoinAmountBack/Text_CoinAmount").SetText(rewardsCoins);
-    bothRewards_.Find("Image_DiamondAmountBack/Text_DiamondAmount").SetText(rewardsDiamond);
+    bothRewards_.Find("Image_CoinAmountBack/Text_CoinAmount").SetText(coins);
+    bothRewards_.Find("Image_DiamondAmountBack/Text_DiamondAmount").SetText(diamonds);
     return;
   }
-  singleReward_.Find(kSingleCoin).SetActive(isCoinRewarded);
-  singleReward_.Find(kSingleDiamond).SetActive(!isCoinRewarded);
-  singleReward_.Find("Text_CoinOrDiamondAmount")
-      .SetText(isCoinRewarded ? PutCommaIntoString(rewardsCoins) : rewardsDiamond);
+  singleReward_.Find(kSingleCoin).SetActive(isCoins);
+  singleReward_.Find(kSingleDiamond).SetActive(!isCoins);
+  singleReward_.Find("Text_CoinOrDiamondAmount").SetText(isCoins ? PutCommaIntoString(coins) : diamonds);
 }
 
 void UIManager::ShowReward(bool coins, const std::string& amount, const std::string& message) {

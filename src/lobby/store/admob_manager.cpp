@@ -1,5 +1,6 @@
 #include "lobby/store/admob_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/build_settings.h"
@@ -16,6 +17,17 @@ namespace {
 constexpr float kAdBreakSeconds = 1.5f;
 constexpr double kHandOffSeconds = 0.2;
 constexpr int kFailuresBeforeARest = 20;
+// What a video's due holds.
+constexpr const char* kOrigin = "origin";
+constexpr const char* kCoinValue = "coin_value";
+constexpr const char* kTable = "table";
+
+// Nothing for a damaged due, which is never claimed.
+std::optional<VideoOrigin> OriginOf(const Due& due) {
+  const int origin = due.detail[kOrigin].Int();
+  if (origin < 0 || origin > static_cast<int>(VideoOrigin::Insurance)) return std::nullopt;
+  return VideoOrigin{origin};
+}
 
 // Counts a failure to open, and tells whether another ad is to be loaded.
 bool CountFailure(int& counter) {
@@ -119,7 +131,7 @@ void AdmobManager::LoadRewardedAd() {
   Advertising::instance->Load(AdKind::RewardedVideo, build_settings::kAdUnitIdRewardVideo, adRequest, hold);
 }
 
-void AdmobManager::ShowVideoFor(Origin origin) {
+void AdmobManager::ShowVideoFor(VideoOrigin origin) {
   UIManager& ui = *UIManager::instance;
   if (!ui.CheckIsUserConnectedToInternetAndServer(true) || !rewardBasedVideo) return;
   if (!rewardBasedVideo->CanShow()) {
@@ -156,8 +168,8 @@ AdEvents AdmobManager::VideoEvents() {
 }
 
 void AdmobManager::EnableVideoButtons(bool enabled) const {
-  if (origin_ == Origin::Insurance) GamePlayInsuranceManager::instance->EnableButtons(enabled);
-  if (origin_ == Origin::DailyVideos) {
+  if (origin_ == VideoOrigin::Insurance) GamePlayInsuranceManager::instance->EnableButtons(enabled);
+  if (origin_ == VideoOrigin::DailyVideos) {
     DailyAdsWatchVideoRewardsManager::instance->watchVideoButtonRef.SetInteractable(enabled);
   }
 }
@@ -168,23 +180,63 @@ void AdmobManager::MarkVideoSeen() {
 }
 
 void AdmobManager::PerformPendingTask() {
-  isRewardPending = true;
-  if (!MultiPlayerManager::instance->IsSocketAvailableAndOpen()) return Log::Debug("Socket is not available and open");
-  HandOverPendingReward();
+  const std::string& userId = MultiPlayerManager::instance->USER_ID;
+  std::optional<Due> due = Dues::instance->Add(DueKind::VideoReward, userId, ClaimOf(origin_));
+  if (!due) {
+    Log::Error("The reward of a seen video could not be kept, so it is claimed only once");
+    due = Due{.kind = DueKind::VideoReward, .userId = userId, .detail = ClaimOf(origin_)};
+  }
+  HandOver(*due);
 }
 
-void AdmobManager::HandOverPendingReward() {
-  if (!isRewardPending) return;
-  // The server holds what a signed-out user asks for, under a progress panel, until a sign-in: that hands it over.
-  if (MultiPlayerManager::StoredSignInKind() == LOGOUT) return Log::Debug("Signed out: the reward waits for a sign-in");
-  if (origin_ == Origin::Insurance && !UIManager::instance->CheckIsUserConnectedToInternetAndServer(false)) {
-    return Log::Error("Not connected: the insured match waits for the next sign-in");
+Json AdmobManager::ClaimOf(VideoOrigin origin) const {
+  switch (origin) {
+    case VideoOrigin::Coins: return {{kOrigin, origin}, {kCoinValue, MultiPlayerManager::instance->CoinsForAVideo()}};
+    case VideoOrigin::DailyVideos: return {{kOrigin, origin}};
+    case VideoOrigin::Insurance:
+      return {{kOrigin, origin}, {kTable, GamePlayInsuranceManager::instance->RememberedTable()}};
   }
-  isRewardPending = false;
-  switch (origin_) {
-    case Origin::Coins: return MultiPlayerManager::instance->RequestWatchVideoRewards();
-    case Origin::DailyVideos: return MultiPlayerManager::instance->RequestDailyAdsWatchVideoRewards();
-    case Origin::Insurance:
-      return GamePlayInsuranceManager::instance->PlayOnlineGameWithInsurance(InsuranceType::ADS_INSURANCE);
+  return {};
+}
+
+void AdmobManager::HandOver(const Due& due) const {
+  const std::optional<VideoOrigin> origin = OriginOf(due);
+  if (!origin) return Log::Error("A video's due that cannot be read is not claimed: ", due.id);
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  switch (*origin) {
+    case VideoOrigin::Coins: return server.RequestWatchVideoRewards(due, due.detail[kCoinValue].Long());
+    case VideoOrigin::DailyVideos: return server.RequestDailyAdsWatchVideoRewards(due);
+    case VideoOrigin::Insurance: return JoinInsuredTable(due);
   }
+}
+
+void AdmobManager::ClaimVideoRewards() const {
+  for (const Due& due : Dues::instance->Of(MultiPlayerManager::instance->USER_ID, DueKind::VideoReward)) {
+    if (OriginOf(due) != VideoOrigin::Insurance) HandOver(due);
+  }
+}
+
+void AdmobManager::JoinInsuredTable() const {
+  const std::vector<Due> dues = Dues::instance->Of(MultiPlayerManager::instance->USER_ID, DueKind::VideoReward);
+  const auto insured = std::ranges::find(dues, VideoOrigin::Insurance, OriginOf);
+  if (insured != dues.end()) JoinInsuredTable(*insured);
+}
+
+// The insurance is a join, not a credit: its due waits for the room's answer, or its refusal.
+void AdmobManager::JoinInsuredTable(const Due& due) const {
+  if (!MultiPlayerManager::instance->MayClaim(due)) return Log::Debug("The insured table waits for its account");
+  UIManager& ui = *UIManager::instance;
+  // A match of another kind is not left for it.
+  if (ui.CurrentScreen() != Screen::Lobby || !ui.CheckIsUserConnectedToInternetAndServer(false)) {
+    return Log::Error("Not in the lobby or not connected: the insured match waits for the next sign-in");
+  }
+  GamePlayInsuranceManager& insurance = *GamePlayInsuranceManager::instance;
+  insurance.RememberTable(due.detail[kTable]);
+  insurance.PlayOnlineGameWithInsurance(InsuranceType::ADS_INSURANCE);
+}
+
+std::optional<Due> AdmobManager::Answered(const Json& answer, VideoOrigin origin) {
+  const auto isOfOrigin = [origin](const Due& due) { return OriginOf(due) == origin; };
+  return Dues::instance->ForgetAnswered(answer, MultiPlayerManager::instance->USER_ID, DueKind::VideoReward,
+                                        isOfOrigin);
 }

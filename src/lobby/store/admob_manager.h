@@ -2,10 +2,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/manager.h"
 #include "platform/services/advertising.h"
+#include "server/dues.h"
+
+// What a video is watched for.
+enum class VideoOrigin { Coins, DailyVideos, Insurance };
 
 class AdmobManager : public Manager<AdmobManager> {
  public:
@@ -18,17 +23,18 @@ class AdmobManager : public Manager<AdmobManager> {
   bool IsRewardVideoAdLoaded() const { return rewardBasedVideo && rewardBasedVideo->CanShow(); }
   void RequestRewardBasedVideo() { LoadRewardedAd(); }
   // For coins; while the daily bonus shows, to double it.
-  void ShowRewardVideo() { ShowVideoFor(Origin::Coins); }
-  void ShowRewardVideoAdFromDailyAdsWatchVideoRewardPanel() { ShowVideoFor(Origin::DailyVideos); }
-  void ShowRewardVideoAdFromActivateInsurancePanel() { ShowVideoFor(Origin::Insurance); }
+  void ShowRewardVideo() { ShowVideoFor(VideoOrigin::Coins); }
+  void ShowRewardVideoAdFromDailyAdsWatchVideoRewardPanel() { ShowVideoFor(VideoOrigin::DailyVideos); }
+  void ShowRewardVideoAdFromActivateInsurancePanel() { ShowVideoFor(VideoOrigin::Insurance); }
 
-  // Claims the reward of a video that ended while the link was down, if there is one.
-  void HandOverPendingReward();
+  // A seen video is a due of the account that watched it until the server has answered for it. At a sign-in these
+  // claim again the coins and rungs that the account's videos earned, and join the table that one of them insured.
+  void ClaimVideoRewards() const;
+  void JoinInsuredTable() const;
+  // The due of that origin that an answer is for, which is forgotten; see `Dues::Answered`.
+  static std::optional<Due> Answered(const Json& answer, VideoOrigin origin);
 
  private:
-  // What a video is watched for.
-  enum class Origin { Coins, DailyVideos, Insurance };
-
   void Update(float seconds) override;
   void InitializeIfAllowed();
 
@@ -37,11 +43,14 @@ class AdmobManager : public Manager<AdmobManager> {
   void EndAdBreak() const;
 
   void LoadRewardedAd();
-  void ShowVideoFor(Origin origin);
+  void ShowVideoFor(VideoOrigin origin);
   AdEvents VideoEvents();
   void EnableVideoButtons(bool enabled) const;
   void MarkVideoSeen();
   void PerformPendingTask();
+  Json ClaimOf(VideoOrigin origin) const;
+  void HandOver(const Due& due) const;
+  void JoinInsuredTable(const Due& due) const;
 
   const AdRequest adRequest = {{"max_ad_content_rating", "G"}};
   const Node adBreckPopUp = Node::Root().Find("Overlays/adBreckPopUp");
@@ -53,9 +62,8 @@ class AdmobManager : public Manager<AdmobManager> {
   int interstialAdsLoadFailCounter = 0;
   int rewardedAdsLoadFailCounter = 0;
 
-  Origin origin_ = Origin::Coins;
+  VideoOrigin origin_ = VideoOrigin::Coins;
   bool isShowingUnseen_ = false;
   bool isAdWatched = false;
-  bool isRewardPending = false;
   bool adcloseSuccsefully = false;
 };

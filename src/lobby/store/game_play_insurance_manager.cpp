@@ -1,5 +1,7 @@
 #include "lobby/store/game_play_insurance_manager.h"
 
+#include <utility>
+
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/rewards/position_animation.h"
@@ -8,12 +10,19 @@
 #include "match/online/board_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
+#include "server/dues.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
 
 namespace {
 
 constexpr double kSecondsToPayout = 1;
+constexpr int kColours = 4;
+// The keys of a remembered table: those of "request_join".
+constexpr const char* kRoomSize = "room_size";
+constexpr const char* kRoomCoin = "room_coin";
+constexpr const char* kTokenColour = "user_token_color";
+constexpr const char* kMode = "game_mode";
 
 }  // namespace
 
@@ -60,7 +69,7 @@ void GamePlayInsuranceManager::PlayWithInsuraneButton() {
   EnableButtons(true);
 }
 
-void GamePlayInsuranceManager::SpendDiamondAndGetInsurance() const {
+void GamePlayInsuranceManager::SpendDiamondAndGetInsurance() {
   if (!UIManager::instance->CheckIsUserConnectedToInternetAndServer(true)) return;
   if (MultiPlayerManager::instance->myData.Diamonds() < spendDiamondForInsuranceCount) {
     return PluginWrapper::instance->ShowToast("Insufficiant Diamonds");
@@ -68,16 +77,38 @@ void GamePlayInsuranceManager::SpendDiamondAndGetInsurance() const {
   PlayOnlineGameWithInsurance(InsuranceType::DIAMOND_INSURANCE);
 }
 
-void GamePlayInsuranceManager::PlayOnlineGameWithInsurance(InsuranceType type) const {
+Json GamePlayInsuranceManager::RememberedTable() const {
+  return {{kRoomSize, tempInsuranceGamePlayPlayerSize},
+          {kRoomCoin, tempInsuranceGamePlaySelectedRoomAmount},
+          {kTokenColour, tempInsuranceGamePlayBoardSpriteIndex},
+          {kMode, tempInsuranceGamePlayOnlineGamePlayMode}};
+}
+
+void GamePlayInsuranceManager::RememberTable(const Json& table) {
+  const int size = table[kRoomSize].Int();
+  const int colour = table[kTokenColour].Int();
+  const int mode = table[kMode].Int();
+  if ((size != 2 && size != 4) || colour < 0 || colour >= kColours || mode < 0 ||
+      mode > static_cast<int>(OnlineGamePlayMode::MASTER_MODE)) {
+    return Log::Error("A kept table that the game does not have was passed over: ", table.Dump());
+  }
+  tempInsuranceGamePlayPlayerSize = size;
+  tempInsuranceGamePlaySelectedRoomAmount = table[kRoomCoin].Int();
+  tempInsuranceGamePlayBoardSpriteIndex = colour;
+  tempInsuranceGamePlayOnlineGamePlayMode = OnlineGamePlayMode{mode};
+}
+
+void GamePlayInsuranceManager::PlayOnlineGameWithInsurance(InsuranceType type) {
   UIManager& ui = *UIManager::instance;
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   if (!ui.CheckIsUserConnectedToInternetAndServer(true)) return;
   SetCurrentInsuranceTypeIntoPrefs(type);
   if (type == InsuranceType::DIAMOND_INSURANCE) {
-    // Only until the server's next balances.
+    // Only until the server's next balances, or the refusal of the join.
     server.myData.userDiamonds = ToText(server.myData.Diamonds() - spendDiamondForInsuranceCount);
     server.SetMyDataIntoPrefs();
     ui.DisplayOwnCoinAndDiamondValueInTheWholeGame();
+    diamondsTakenForTheJoin_ = spendDiamondForInsuranceCount;
   }
 
   BoardManager::instance->playerSize = tempInsuranceGamePlayPlayerSize;
@@ -87,10 +118,35 @@ void GamePlayInsuranceManager::PlayOnlineGameWithInsurance(InsuranceType type) c
   if (server.RequestForGameJoin()) ui.ShowProgress("Joining...");
 }
 
+void GamePlayInsuranceManager::JoinAnswered(bool isAccepted) {
+  if (GetCurrentInsuranceTypeFromPrefs() == static_cast<int>(InsuranceType::ADS_INSURANCE)) {
+    AdmobManager::Answered(Json::Object(), VideoOrigin::Insurance);
+  }
+  const int taken = std::exchange(diamondsTakenForTheJoin_, 0);
+  if (isAccepted || taken == 0) return;
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  server.myData.userDiamonds = ToText(server.myData.Diamonds() + taken);
+  server.SetMyDataIntoPrefs();
+  UIManager::instance->DisplayOwnCoinAndDiamondValueInTheWholeGame();
+}
+
 void GamePlayInsuranceManager::StartCoroutineForRequestInsuranceReward() {
-  if (GetCurrentInsuranceTypeFromPrefs() == static_cast<int>(InsuranceType::NO_INSURANCE)) return;
+  const int type = GetCurrentInsuranceTypeFromPrefs();
+  if (type == static_cast<int>(InsuranceType::NO_INSURANCE)) return;
   Log::Debug("INSURANCE AVAILABLE IN PREFS SO REQUEST INSURANCE REWARDS FROM HERE WHEN BACK TO THE MAIN MENU");
-  tasks.After(kSecondsToPayout, [] { MultiPlayerManager::instance->RequestInsuranceRewards(); });
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  // From now on the due holds the payout, so that neither a new table choice nor another return loses or repeats it.
+  const std::optional<Due> due =
+      Dues::instance->Add(DueKind::InsurancePayout, server.USER_ID, {{"insurance_type", type}});
+  if (!due) {
+    Log::Error("The insurance payout could not be kept, so it is asked for only once");
+    tasks.After(kSecondsToPayout, [&server] {
+      server.RequestInsuranceReward(Due{.kind = DueKind::InsurancePayout, .userId = server.USER_ID});
+    });
+    return;
+  }
+  SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  tasks.After(kSecondsToPayout, [&server] { server.RequestInsuranceRewards(); });
 }
 
 void GamePlayInsuranceManager::SetInsuranceRewardPanelData(const std::string& coinValue) const {

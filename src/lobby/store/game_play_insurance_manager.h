@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/manager.h"
+#include "platform/json.h"
 #include "server/room_codes.h"
 
 class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
@@ -18,8 +19,15 @@ class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
 
   void SetSpendDiamondCountForInsurance(int diamonds);
   void EnableButtons(bool enabled) const;
+  // The table chosen when the insurance panel opened, as a watched video keeps it; and that table again.
+  Json RememberedTable() const;
+  void RememberTable(const Json& table);
   // Joins the table that was chosen when the insurance panel opened.
-  void PlayOnlineGameWithInsurance(InsuranceType type) const;
+  void PlayOnlineGameWithInsurance(InsuranceType type);
+  // The room has answered a join, or refused it.
+  void JoinAnswered(bool isAccepted);
+  // The server's balances have replaced those on the screen.
+  void ForgetLocalCharge() { diamondsTakenForTheJoin_ = 0; }
 
   // Back on the main menu: asks for the payout a moment later, if the match was insured.
   void StartCoroutineForRequestInsuranceReward();
@@ -27,7 +35,7 @@ class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
 
  private:
   void PlayWithInsuraneButton();
-  void SpendDiamondAndGetInsurance() const;
+  void SpendDiamondAndGetInsurance();
   void CollectInsuranceReward();
 
   const Node activateInsurancePanelParent;
@@ -44,4 +52,7 @@ class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
   int tempInsuranceGamePlaySelectedRoomAmount = 0;
   int tempInsuranceGamePlayBoardSpriteIndex = 0;
   OnlineGamePlayMode tempInsuranceGamePlayOnlineGamePlayMode = OnlineGamePlayMode::CLASSIC_MODE;
+  // Taken off the diamonds on the screen for the join that waits for its answer: the server charges them only when
+  // the match starts.
+  int diamondsTakenForTheJoin_ = 0;
 };

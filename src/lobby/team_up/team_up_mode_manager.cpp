@@ -37,6 +37,7 @@ bool TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay() {
 
 void TeamUpModeManager::SetTeamUpModeInOnlineGamePlay(bool teamUp) {
   Preferences::instance->SetInt(PREFS_IS_PLAY_IN_TEAMUP_MODE_IN_ONLINE_GAMEPLAY, teamUp);
+  if (!teamUp && instance) instance->ForgetFormedTeam();
 }
 
 void TeamUpModeManager::BindSelectionPanel() {
@@ -100,6 +101,7 @@ void TeamUpModeManager::BindInvitePanel() const {
 
 void TeamUpModeManager::SetDataOnTeamUpMatchingInvitePanel(const std::string& teamCode) {
   SetTeamUpModeInOnlineGamePlay(true);
+  hasFormedTeam_ = true;
   TEAM_CODE = teamCode;
   teamCodeTextRefInTeamUpMatchingInvitePanel.SetText("Team Code : " + teamCode);
   const MyData& user = MultiPlayerManager::instance->myData;
@@ -132,10 +134,10 @@ void TeamUpModeManager::CloseButtonOfTeamUpMatchingInvitePanel() {
 
 bool TeamUpModeManager::LeaveTeam() const {
   MultiPlayerManager& server = *MultiPlayerManager::instance;
-  // Only the server's answer clears the flag, so without a link one that is left over would keep the user from
+  // Only the server's answer forgets the team, so without a link a team whose panel has gone would keep the user from
   // quitting.
-  const bool mayHaveTeam = IsWaitingForPartner() || server.IsSocketAvailableAndOpen();
-  if (!IsPlayInTeamUpModeInOnlineGamePlay() || !mayHaveTeam) return false;
+  const bool mayReachTeam = IsWaitingForPartner() || server.IsSocketAvailableAndOpen();
+  if (!hasFormedTeam_ || !IsPlayInTeamUpModeInOnlineGamePlay() || !mayReachTeam) return false;
   server.RequestTeamLeave(TEAM_CODE);
   return true;
 }

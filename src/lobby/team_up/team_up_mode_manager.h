@@ -28,6 +28,8 @@ class TeamUpModeManager : public Manager<TeamUpModeManager> {
   static void CloseButtonOfTeamUpMatchingInvitePanel();
   // False when there is no team to leave.
   bool LeaveTeam() const;
+  // The team has been left, or has become a room.
+  void ForgetFormedTeam() { hasFormedTeam_ = false; }
 
   // Of the last team that the user formed.
   std::string TEAM_CODE;
@@ -55,4 +57,7 @@ class TeamUpModeManager : public Manager<TeamUpModeManager> {
   const Node ownProfileInTeamUpMatchingInvitePanel = inviteCard_.Find("Panel_OwnProfile");
   const Node friendProfileInTeamUpMatchingInvitePanel = inviteCard_.Find("Panel_FriendProfile");
   const Node inviteFriendButtonInTeamUpMatchingInvitePanel = inviteCard_.Find("Button_InviteFriend");
+
+  // The flag alone is no team: the join button sets it before any team exists, and it outlives a restart.
+  bool hasFormedTeam_ = false;
 };

@@ -118,7 +118,8 @@ class GamePlayManager : public Manager<GamePlayManager> {
   void OfferDie();
   // The user's turn has run out: the die is locked and dimmed; highlights, boost choice and turn arrow go.
   void LockUserOut();
-  // The server takes over the user's turns, or hands them back from the next one on.
+  // The server takes over the user's turns, or hands them back from the next one on; either answers a request to play
+  // by hand.
   void SetAutomaticPlay(bool automatic);
   // Stops every ring, the turn arrow and the automatic-play button: for a match that is over.
   void StopTurnSigns();

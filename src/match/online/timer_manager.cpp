@@ -6,6 +6,9 @@
 
 namespace {
 
+// The clock counts whole milliseconds, the frames do not.
+constexpr double kClockResolution = 0.002;
+
 Node RingOf(int playerId) { return GamePlayManager::instance->GetPlayer(playerId).profileButton.Find("Image_Timer"); }
 
 }  // namespace
@@ -42,14 +45,26 @@ void TimerManager::OnRingEmpty(int playerId) {
   game.valuePicker.CloseIfOpen();
 }
 
-void TimerManager::OnApplicationPause(bool paused) {
-  if (!isTimeOut) paused ? GoToMinimize() : GoToMaximize();
+void TimerManager::Update(float seconds) {
+  if (isAway_) steppedWhileAway_ += seconds;
 }
 
-void TimerManager::GoToMinimize() { lastMinimize = Clock::instance->UnixMilliseconds(); }
+// The pause is noted even while no ring runs, since frames that go on may start one before the resume.
+void TimerManager::OnApplicationPause(bool paused) {
+  isAway_ = paused;
+  if (paused) return GoToMinimize();
+  if (!isTimeOut) GoToMaximize();
+}
+
+void TimerManager::GoToMinimize() {
+  lastMinimize = Clock::instance->UnixMilliseconds();
+  steppedWhileAway_ = 0;
+}
 
 void TimerManager::GoToMaximize() {
-  const double minimizedSeconds = static_cast<double>(Clock::instance->UnixMilliseconds() - lastMinimize) / 1000;
+  const double awaySeconds = static_cast<double>(Clock::instance->UnixMilliseconds() - lastMinimize) / 1000;
+  const double minimizedSeconds = awaySeconds - steppedWhileAway_;
+  if (minimizedSeconds < kClockResolution) return;
   const auto left = static_cast<float>(lastMinimizedTimerValue - minimizedSeconds);
   StopRing(countingSeat_);
   if (left > 0) return StartRing(countingSeat_, left / TIMER_LIMIT, left);

@@ -14,6 +14,7 @@ class TimerManager : public Manager<TimerManager> {
   void StopRing(int playerId);
 
  private:
+  void Update(float seconds) override;
   void OnApplicationPause(bool paused) override;
   void GoToMinimize();
   void GoToMaximize();
@@ -23,4 +24,7 @@ class TimerManager : public Manager<TimerManager> {
   int countingSeat_ = 0;
   int64_t lastMinimize = 0;
   float lastMinimizedTimerValue = TIMER_LIMIT;
+  // A phone stops the frames in the background, a desktop goes on: what they stepped meanwhile is off the ring already.
+  bool isAway_ = false;
+  double steppedWhileAway_ = 0;
 };

@@ -37,10 +37,11 @@ void GamePlayManager::TappTokenByUser(Token& token) {
 void GamePlayManager::TokenTapped(int playerId, int tokenId, int diceValueParam) {
   StopMovableTokenAnimation();
   const Token* token = GetToken(playerId, tokenId);
-  // The board may have changed under the value picker.
-  if (!token || std::ranges::count(token->movableValues, diceValueParam) == 0) return;
+  // The board may have changed under the value picker, by a capture say: what can still move is offered instead.
+  const bool fits = token && std::ranges::count(token->movableValues, diceValueParam) > 0 &&
+                    rules::CanMove(token->currentPositionIndex, diceValueParam);
+  if (!fits) return OfferNextChoice(playerId);
   const int from = token->currentPositionIndex;
-  if (!rules::CanMove(from, diceValueParam)) return;
 
   const Move move = {playerId, tokenId, token->TargetOf(diceValueParam), diceValueParam};
   AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(move);

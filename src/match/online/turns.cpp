@@ -82,6 +82,8 @@ void GamePlayManager::SetAutomaticPlay(bool automatic) {
     User().die.SetTappable(false);
   }
   DoAutoMoveButtonIndicatorAnimation(automatic);
+  // Either way the request to play by hand has its answer, and a button that takes taps again does not spin.
+  DoAutoMoveButtonClickProgressBarAnimation(false);
 }
 
 void GamePlayManager::StopTurnSigns() {

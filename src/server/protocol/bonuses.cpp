@@ -19,7 +19,8 @@ constexpr int kFriendsUsedOwnCode = 1;
 }  // namespace
 
 void MultiPlayerManager::SubscribeBonusEvents() {
-  Subscribe(RESPONSE_DAILY_BONUS_FOUNDED, &MultiPlayerManager::ResponseDailyBonusFounded);
+  // It carries nothing to read, and whatever payload comes with it is no reason to pass it over.
+  SubscribeSignal(RESPONSE_DAILY_BONUS_FOUNDED, &MultiPlayerManager::ResponseDailyBonusFounded);
   Subscribe(RESPONSE_DAILY_BONUS_CLAIM, &MultiPlayerManager::ResponseOfDailyBonusClaim);
   Subscribe(RESPONSE_LUCKY_DICE_BONUS_CLAIM, &MultiPlayerManager::ResponseOfRollLuckyDiceBonus);
   Subscribe(RESPONSE_OF_SUBMIT_REFERRAL_CODE_REFERRAL_BONUS, &MultiPlayerManager::ResponseReferralBonus);
@@ -65,9 +66,7 @@ void MultiPlayerManager::RequestForShareLinkReward() {
   Emit("request_share_refer", {{"user_id", USER_ID}, {"user_name", myData.userName}});
 }
 
-void MultiPlayerManager::ResponseDailyBonusFounded(const Json&) {
-  MainMenuCanvas::instance->DoDailyBonusButtonAnimation(true);
-}
+void MultiPlayerManager::ResponseDailyBonusFounded() { MainMenuCanvas::instance->DoDailyBonusButtonAnimation(true); }
 
 void MultiPlayerManager::ResponseOfDailyBonusClaim(const Json& answer) {
   UIManager& ui = *UIManager::instance;

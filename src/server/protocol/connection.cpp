@@ -1,6 +1,5 @@
 // MultiPlayerManager: the one connection, and the way of every request and event.
 #include "lobby/panels/ui_manager.h"
-#include "lobby/store/admob_manager.h"
 #include "platform/log.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/device.h"
@@ -15,11 +14,6 @@ namespace {
 constexpr int RECONNECT_ATTEMP = 10'000;
 constexpr int RECONNECT_DELAY = 1000;  // milliseconds
 constexpr const char* kReconnecting = "Reconnecting..";
-
-void OnReConnect() {
-  Log::Into();
-  AdmobManager::instance->HandOverPendingReward();
-}
 
 }  // namespace
 
@@ -46,7 +40,9 @@ void MultiPlayerManager::CloseSocketConnection() {
 void MultiPlayerManager::SubscribeEvents() {
   SocketConnection& socket = *socketManagerRef;
   socket.On("connect", [this](const Json&) { OnConnect(); });
-  socket.On("reconnect", [](const Json&) { OnReConnect(); });
+  // What a video earned while the link was down is claimed by the sign-in that follows: the server would drop what
+  // it held for a link that is lost again before that.
+  socket.On("reconnect", [](const Json&) { Log::Debug("Into OnReConnect"); });
   socket.On("reconnecting", [](const Json&) { Log::Debug("Into OnReConnecting"); });
   socket.On("reconnect_attempt", [](const Json&) { Log::Debug("Into OnReConnectAttempt"); });
   socket.On("reconnect_failed", [](const Json&) { Log::Debug("Into OnReConnectFailed"); });

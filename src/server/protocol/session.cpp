@@ -1,6 +1,7 @@
 // MultiPlayerManager: who is signed in, the user's record and its cached copy.
 #include "lobby/panels/ui_manager.h"
 #include "lobby/profile/edit_profile_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
 #include "platform/services/protected_store.h"
@@ -85,6 +86,7 @@ void MultiPlayerManager::EnterWithoutServer() {
 void MultiPlayerManager::TakeBalances(const Json& answer) {
   TakeAmount(answer["user_coin"], myData.userCoin);
   TakeAmount(answer["user_diamond"], myData.userDiamonds);
+  if (!answer["user_diamond"].IsNull()) GamePlayInsuranceManager::instance->ForgetLocalCharge();
   SetMyDataIntoPrefs();
 }
 

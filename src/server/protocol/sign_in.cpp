@@ -7,6 +7,7 @@
 #include "lobby/profile/avatars.h"
 #include "lobby/profile/edit_profile_manager.h"
 #include "lobby/store/admob_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "lobby/store/in_app_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -154,6 +155,9 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   signedInUserId_ = USER_ID;
   Preferences::instance->SetString(PREFS_USERID, USER_ID);
   ChargeOfflineBoosts();
+  GamePlayInsuranceManager::instance->ForgetLocalCharge();
+  AdmobManager::instance->ClaimVideoRewards();
+  RequestInsuranceRewards();
   ShowUserInLobby(user);
   Log::Info("Signed in");
 
@@ -180,7 +184,7 @@ void MultiPlayerManager::LookForInterruptedRoom() {
   if (StoredRoomId().empty()) {
     UIManager::instance->plainPanelWithLogo.SetActive(false);
     isPlayerComeFirstTime = false;
-    AdmobManager::instance->HandOverPendingReward();
+    AdmobManager::instance->JoinInsuredTable();
   } else if (isUserAlreadyEnterIntoTheGameWhenNetNotConnected) {
     Log::Error("ALREADY IN THE GAME WHEN TRY TO REQUEST FOR PREVIOUS ROOM");
   } else {

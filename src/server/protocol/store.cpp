@@ -4,11 +4,13 @@
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/sound_manager.h"
+#include "lobby/store/admob_manager.h"
 #include "lobby/store/daily_ads_watch_video_rewards_manager.h"
 #include "lobby/store/game_play_insurance_manager.h"
 #include "lobby/store/in_app_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
+#include "server/dues.h"
 #include "server/multi_player_manager.h"
 
 namespace {
@@ -19,6 +21,8 @@ constexpr const char* RESPONSE_WATCH_VIDEO_REWARDS = "response_video_rewards";
 constexpr const char* RESPONSE_DAILY_ADS_WATCH_VIDEO_REWARDS = "response_dailyads_rewards";
 constexpr const char* RESPONSE_REWARDS = "response_rewards";
 constexpr const char* RESPONSE_BOOST_DICES_FOR_OFFLINE_COMPUTER_MODE = "response_booster_dice_computer";
+constexpr const char* kRequestingVideoRewards = "Requesting Video Rewards...";
+constexpr const char* kRequestingInsuranceRewards = "Requesting Insurance Rewards...";
 
 // A grant numbers coins and diamonds the other way round from `RewardKind`.
 enum class GrantKind { Coins = 1, Diamonds = 2, Both = 3 };
@@ -90,8 +94,9 @@ void MultiPlayerManager::RequestRecieptValidation(const Due& receipt) {
 void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
   Log::Into();
   UIManager& ui = *UIManager::instance;
-  // The second answer of a receipt sent twice has been shown already.
-  if (!Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::Receipt)) return;
+  // An answer that no receipt of ours waited for is the second copy of one that came before.
+  const std::optional<Due> receipt = Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::Receipt);
+  if (!receipt || receipt->id.empty()) return;
   if (ShowIfRefused(answer)) return;
   ui.CloseProgress();
   // A receipt that was sent again may be answered while any other panel shows. The lucky dice stays open: its
@@ -107,16 +112,25 @@ void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
 
 // ---- Videos ----
 
-void MultiPlayerManager::RequestWatchVideoRewards() {
-  Log::Into();
+bool MultiPlayerManager::MayClaim(const Due& due) const {
+  return StoredSignInKind() != LOGOUT && due.userId == USER_ID;
+}
+
+int64_t MultiPlayerManager::CoinsForAVideo() {
   const std::optional<int64_t> bonusToDouble = MainMenuCanvas::CoinsInOpenChest();
   if (bonusToDouble) isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = true;
-  const int64_t coins = bonusToDouble.value_or(gameSettings.watchVideoRewardAmount);
-  Emit("request_video_rewards", {{"user_id", USER_ID}, {"coin_value", coins}});
+  return bonusToDouble.value_or(gameSettings.watchVideoRewardAmount);
+}
+
+void MultiPlayerManager::RequestWatchVideoRewards(const Due& due, int64_t coins) {
+  Log::Into();
+  if (!MayClaim(due)) return;
+  Emit("request_video_rewards", {{"user_id", USER_ID}, {"coin_value", coins}, {Dues::CLAIM_ID, due.id}});
 }
 
 void MultiPlayerManager::ResponseWatchVideoRewards(const Json& answer) {
   Log::Into();
+  if (!AdmobManager::Answered(answer, VideoOrigin::Coins)) return;
   UIManager& ui = *UIManager::instance;
   if (ui.IsOnTop(ui.progressPanel)) ui.CloseProgress();
   if (!answer["status"].Bool()) return ui.ShowMessage(answer["message"].Text());
@@ -125,14 +139,16 @@ void MultiPlayerManager::ResponseWatchVideoRewards(const Json& answer) {
   ShowReward(RewardKind::Coins, answer["rewards_coin"], answer["message"]);
 }
 
-void MultiPlayerManager::RequestDailyAdsWatchVideoRewards() {
+void MultiPlayerManager::RequestDailyAdsWatchVideoRewards(const Due& due) {
   Log::Into();
-  if (!Emit("request_dailyads_rewards", {{"user_id", USER_ID}})) return;
-  UIManager::instance->ShowProgress("Requesting Video Rewards...");
+  if (!MayClaim(due) || !Emit("request_dailyads_rewards", {{"user_id", USER_ID}, {Dues::CLAIM_ID, due.id}})) return;
+  // A request that waits for the link would keep the panel up for as long.
+  if (IsSocketAvailableAndOpen()) UIManager::instance->ShowProgress(kRequestingVideoRewards);
 }
 
 void MultiPlayerManager::ResponseDailyAdsWatchVideoRewards(const Json& answer) {
   Log::Into();
+  if (!AdmobManager::Answered(answer, VideoOrigin::DailyVideos)) return;
   DailyAdsWatchVideoRewardsManager& videos = *DailyAdsWatchVideoRewardsManager::instance;
   UIManager::instance->CloseProgress();
   videos.watchVideoButtonRef.SetInteractable(true);
@@ -168,20 +184,28 @@ void MultiPlayerManager::ResponseRewards(const Json& answer) {
 // ---- Insurance ----
 
 void MultiPlayerManager::RequestInsuranceRewards() {
+  for (const Due& due : Dues::instance->Of(USER_ID, DueKind::InsurancePayout)) RequestInsuranceReward(due);
+}
+
+void MultiPlayerManager::RequestInsuranceReward(const Due& due) {
   Log::Into();
-  // An acknowledgement does not outlive a lost link, and the server holds what a signed-out user asks for until a
-  // sign-in: either way the payout waits for the next return to the menu, and no progress panel waits for ever.
-  if (!IsSocketAvailableAndOpen() || StoredSignInKind() == LOGOUT) return;
-  Emit("request_insurance_reward", {{"user_id", USER_ID}}, &MultiPlayerManager::ResponseInsuranceRewards);
-  UIManager::instance->ShowProgress("Requesting Insurance Rewards...");
+  if (!MayClaim(due)) return;
+  Emit("request_insurance_reward", {{"user_id", USER_ID}, {Dues::CLAIM_ID, due.id}},
+       &MultiPlayerManager::ResponseInsuranceRewards);
+  // An acknowledgement does not outlive a lost link: the sign-in after it closes the panel, and asks again.
+  if (IsSocketAvailableAndOpen()) UIManager::instance->ShowProgress(kRequestingInsuranceRewards);
 }
 
 void MultiPlayerManager::ResponseInsuranceRewards(const Json& answer) {
   Log::Into();
-  UIManager::instance->CloseProgress();
-  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  const std::optional<Due> due = Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::InsurancePayout);
+  if (!due) return;
+  UIManager& ui = *UIManager::instance;
+  if (ui.ProgressMessage() == kRequestingInsuranceRewards) ui.CloseProgress();
+  // A payout that no due held was asked for by the stored kind alone.
+  if (due->id.empty()) GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
   if (!answer["status"].Bool()) return;
   TakeBalances(answer);
   GamePlayInsuranceManager::instance->SetInsuranceRewardPanelData(answer["insurance_amount"].Text());
-  UIManager::instance->DisplayOwnCoinAndDiamondValueInTheWholeGame();
+  ui.DisplayOwnCoinAndDiamondValueInTheWholeGame();
 }

@@ -1,3 +1,4 @@
+#include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "support/server_test.h"
 
@@ -54,6 +55,17 @@ TEST_F(DailyBonus, GoesFromCountdownToClaimToCollectedAndBack) {
   Tap("Button_DailyBonus");
   EXPECT_THAT(Text("Text_FreeCoinsRemainTimeCounter"), testing::StartsWith("01:59:5"));
   Tap("Button_ClosePanel");
+}
+
+// The event's payload means nothing, whatever it is.
+TEST_F(DailyBonus, TheChestBeckonsWhenTheServerSaysTheBonusIsReady) {
+  user = With(user, {{"daily_reward_remain_seconds", 600}});
+  SignIn();
+  for (const Json& payload : {Json(), Json("ready"), Json(1), Json::Array({}), Json::Object()}) {
+    MainMenuCanvas::instance->DoDailyBonusButtonAnimation(false);
+    server.Push("daily_bonus_founded", payload);
+    EXPECT_TRUE(Beckons()) << payload.Dump();
+  }
 }
 
 TEST_F(DailyBonus, AClaimThatIsRefusedOrLostLeavesThePanelClosable) {

@@ -1,5 +1,6 @@
 #include "lobby/panels/ui_manager.h"
 #include "lobby/store/admob_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "platform/clock.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/services/advertising.h"
@@ -48,6 +49,23 @@ class Ads : public ServerTest {
     Settle();
   }
 
+  // The latest request of that name when it went out after the latest sign-in; null otherwise.
+  Json SentSinceSignIn(const std::string& event) const {
+    for (auto request = server.requests.rbegin(); request != server.requests.rend(); ++request) {
+      if (request->event == event) return request->body;
+      if (request->event == "get_userdata") break;
+    }
+    return Json();
+  }
+
+  // A reconnection whose sign-in the link does not outlive, and then one that completes.
+  void ReconnectTwice() {
+    server.RestoreLink();
+    server.DropLink();
+    server.RestoreLink();
+    Settle();
+  }
+
   void OfferInsurance() {
     Tap("Button_PlayOnline");
     Tap("Button_4Player");
@@ -62,6 +80,10 @@ using VideoLadder = Ads;
 using Insurance = Ads;
 
 int StoredInsurance() { return Preferences::instance->GetInt("current_insurance_type"); }
+
+std::string CachedDiamonds() {
+  return Json::Parse(Preferences::instance->GetString("guest_my_data_storage")).value()["userDiamonds"].Text();
+}
 
 }  // namespace
 
@@ -140,22 +162,52 @@ TEST_F(Ads, AVideoThatFailsToOpenCanBeTriedAgainButEveryTwentiethFailureLoadsNoN
   EXPECT_EQ(server.Count(kClaimRung), 0);
 }
 
-TEST_F(VideoLadder, AVideoIsClaimedOnceEvenWhenTheLinkWasDown) {
-  SignIn();
-  Tap("Button_DailyVideos");
-  Tap("Button_WatchVideo");
-  FinishVideo();
-  EXPECT_EQ(server.Count(kClaimRung), 1);
-  server.Push("response_dailyads_rewards", {{"status", false}, {"message", "Not now"}});
-  Tap("Button_Ok");
+// The server holds what a reconnected link asks for until its sign-in, and loses it when the link drops before that.
+TEST_F(Ads, AWatchedVideoIsClaimedForItsAccountAtEachSignInUntilTheServerAnswers) {
+  struct Origin {
+    std::string claim;
+    std::function<void()> watch;
+    std::string answer;
+    Json paid;
+  };
+  const Json rung = {{"reward_val", "100"}, {"reward_type", 2}};
+  const std::vector<Origin> origins = {
+      {"request_video_rewards",
+       [] { AdmobManager::instance->ShowRewardVideo(); },
+       "response_video_rewards",
+       {{"rewards_coin", "1000"}, {"user_coin", "3500"}}},
+      {kClaimRung,
+       [this] { Tap("Button_DailyVideos"), Tap("Button_WatchVideo"); },
+       "response_dailyads_rewards",
+       {{"rewards_data", rung}, {"remain_reward_ads", 7}, {"user_coin", "2600"}}},
+  };
+  for (const auto& [claim, watch, answer, paid] : origins) {
+    SCOPED_TRACE(claim);
+    SignIn();
+    watch();
+    server.DropLink();
+    FinishVideo();
+    ReconnectTwice();
+    ASSERT_FALSE(SentSinceSignIn(claim).IsNull());
+    const std::string id = SentSinceSignIn(claim)["claim_id"].Text();
+    ASSERT_NE(id, "");
 
-  Tap("Button_WatchVideo");
-  server.DropLink();
-  FinishVideo();
-  EXPECT_EQ(server.Count(kClaimRung), 1);
-  server.RestoreLink();
-  Reconnect();
-  EXPECT_EQ(server.Count(kClaimRung), 2);
+    user = With(user, {{"user_id", "user-2"}});
+    Reconnect();
+    EXPECT_TRUE(SentSinceSignIn(claim).IsNull());
+    user = With(user, {{"user_id", kUserId}});
+    LaunchWithSession();
+    EXPECT_EQ(SentSinceSignIn(claim)["claim_id"].Text(), id);
+
+    server.Push(answer, With(paid, {{"status", true}, {"claim_id", id}}));
+    EXPECT_EQ(TopPanel(), "rewardsCollectionPanelParent");
+    Tap("Button_CollectCoinRewards");
+    Wait(2.8);
+    server.Push(answer, With(paid, {{"status", true}, {"claim_id", id}}));
+    EXPECT_THAT(OpenPanels(), IsEmpty());
+    Reconnect();
+    EXPECT_TRUE(SentSinceSignIn(claim).IsNull());
+  }
 }
 
 // The server would hold the claim of a signed-out user, under a progress panel that nothing could close.
@@ -209,7 +261,7 @@ TEST_F(Insurance, ExactlyThePriceInDiamondsIsEnough) {
   EXPECT_EQ(Text("Text_UserDiamonds"), "0");
 }
 
-TEST_F(Insurance, OnlyAVideoThatWasSeenJoinsAndWithTheTableChosenBeforeIt) {
+TEST_F(Insurance, AVideoJoinsAtEachSignInWithTheTableChosenBeforeItUntilTheRoomAnswers) {
   SignIn();
   Tap("Button_PlayOnline");
   Tap("Button_4Player");
@@ -221,11 +273,18 @@ TEST_F(Insurance, OnlyAVideoThatWasSeenJoinsAndWithTheTableChosenBeforeIt) {
 
   server.DropLink();
   FinishVideo();
-  server.RestoreLink();
+  ReconnectTwice();
+  const Json table = {{"room_size", 4}, {"room_coin", 500}, {"insurance_type", 1}};
+  const Json join = SentSinceSignIn("request_join");
+  EXPECT_EQ(join, With(join, table));
+
+  LaunchWithSession();
+  const Json again = SentSinceSignIn("request_join");
+  EXPECT_EQ(again, With(again, table));
+  server.Push("response_match_making", {{"status", false}, {"message", "No such table"}});
+  EXPECT_EQ(Text("Text_DialogueMessage"), "No such table");
   Reconnect();
-  EXPECT_EQ(server.Count("request_join"), 1);
-  const Json join = server.Last("request_join");
-  EXPECT_EQ(join, With(join, {{"room_size", 4}, {"room_coin", 500}, {"insurance_type", 1}}));
+  EXPECT_TRUE(SentSinceSignIn("request_join").IsNull());
 }
 
 TEST_F(Insurance, ThePayoutIsAskedForOnceAndARefusalShowsNothing) {
@@ -241,4 +300,44 @@ TEST_F(Insurance, ThePayoutIsAskedForOnceAndARefusalShowsNothing) {
   UIManager::instance->BackToTheMainMenu();
   Wait(1.1);
   EXPECT_EQ(server.Count("request_insurance_reward"), 1);
+}
+
+TEST_F(Insurance, APayoutIsAskedForAtEachSignInUntilItIsAnsweredThoughTheLinkWasDownAtTheReturn) {
+  SignIn();
+  ads->expired = true;
+  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::ADS_INSURANCE);
+  server.DropLink();
+  UIManager::instance->BackToTheMainMenu();
+  Wait(1.1);
+  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);  // the next table choice
+  ReconnectTwice();
+  ASSERT_FALSE(SentSinceSignIn("request_insurance_reward").IsNull());
+  const std::string id = SentSinceSignIn("request_insurance_reward")["claim_id"].Text();
+  ASSERT_NE(id, "");
+
+  LaunchWithSession();
+  EXPECT_EQ(SentSinceSignIn("request_insurance_reward")["claim_id"].Text(), id);
+  server.Acknowledge(
+      "request_insurance_reward",
+      {{"status", true}, {"insurance_amount", "50"}, {"user_coin", "2550"}, {"user_diamond", "50"}, {"claim_id", id}});
+  EXPECT_EQ(TopPanel(), "insuranceRewardPanelParent");
+  EXPECT_EQ(Text("Text_Coins"), "50 Coins");
+  Reconnect();
+  EXPECT_TRUE(SentSinceSignIn("request_insurance_reward").IsNull());
+}
+
+TEST_F(Insurance, TheDiamondsOfARefusedJoinShowAgainButNoServerBalanceIsRaised) {
+  user = With(user, {{"user_diamond", "20"}});
+  SignIn();
+  for (const bool balancesCameFirst : {false, true}) {
+    SCOPED_TRACE(balancesCameFirst);
+    OfferInsurance();
+    Tap("Button_SpendDiamond");
+    EXPECT_EQ(Text("Text_UserDiamonds"), "15");
+    if (balancesCameFirst) Reconnect();
+    server.Push("response_match_making", {{"status", false}, {"message", "Not enough coins"}});
+    Tap("Button_Ok");
+    EXPECT_EQ(Text("Text_UserDiamonds"), "20");
+    EXPECT_EQ(CachedDiamonds(), "20");
+  }
 }

@@ -16,6 +16,12 @@ constexpr int kStartCoins = 300;
 constexpr int kStartDiamonds = 20;
 constexpr const char* kSmallestCoinOffer = "5,000_$0.99";
 constexpr double kSecondsToNoticeTheLoss = 5;
+constexpr int kVideoReward = 200;
+constexpr int kLossAfterPayout = 50;
+constexpr int kInsurancePrice = 5;
+// The server's own player is one step from winning, and the user's turns run out at once.
+const Json kQuickLoss = ParseJson(R"({"bot_fill_seconds": 0, "turn_seconds": 1,
+                                     "start_positions": [[-1, -1, -1, -1], [56, 56, 56, 55]]})");
 
 class Economy : public testing::Test {
  protected:
@@ -67,6 +73,18 @@ class Economy : public testing::Test {
     EXPECT_EQ(User()["diamonds"].Long(), diamonds);
     EXPECT_EQ(view.Text("Text_UserCoin"), UIManager::FormatPriceValue(coins));
     EXPECT_EQ(view.Text("Text_UserDiamonds"), UIManager::FormatPriceValue(diamonds));
+  }
+
+  // Drops the user's link now, and again at each of its sign-ins for so long.
+  void CutLink(double seconds) const {
+    server.Post("/inspect/faults", {{"user_id", User()["user_id"].Text()}, {"cut_seconds", seconds}});
+  }
+
+  void LoseInsuredMatch(const std::string& insurance) {
+    game.Tap("Button_PlayOnline");
+    game.Tap("Button_PlayWithInsurance");
+    game.Tap(insurance);
+    ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel() == "gameOverPanelParent"; }));
   }
 
   DevServer server{{{"start_coins", kStartCoins}, {"start_diamonds", kStartDiamonds}, {"bot_fill_seconds", 0}}, kSpeed};
@@ -185,7 +203,7 @@ TEST_F(Economy, AVideoPaysInTheStoreAlsoOverALostLinkAndDoublesTheDailyBonus) {
   server.Restart();
   Collect("Button_CollectCoinRewards");
   game.Tap("Button_Close");
-  ExpectWallet(kStartCoins + 200, kStartDiamonds);
+  ExpectWallet(kStartCoins + kVideoReward, kStartDiamonds);
 
   game.Restart();
   TapWhenOffered("Button_DailyBonus");
@@ -193,7 +211,7 @@ TEST_F(Economy, AVideoPaysInTheStoreAlsoOverALostLinkAndDoublesTheDailyBonus) {
   TapWhenOffered("Button_DoubleUpWatchVideo");
   EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.Text("Text_ClaimCoinAmount") == "1000"; }));
   Collect("Button_CollectBonus");
-  ExpectWallet(kStartCoins + 200 + 1000, kStartDiamonds + 1);
+  ExpectWallet(kStartCoins + kVideoReward + 1000, kStartDiamonds + 1);
 }
 
 TEST_F(Economy, TheLadderPaysItsEightRungsAndThenCountsDown) {
@@ -207,20 +225,44 @@ TEST_F(Economy, TheLadderPaysItsEightRungsAndThenCountsDown) {
 }
 
 TEST_F(Economy, ALostMatchPaysOutAfterItsAdBreakWithEitherInsurance) {
-  // The server's own player is one step from winning, and the user's turns run out at once.
-  server.OverrideSettings(ParseJson(R"({"bot_fill_seconds": 0, "turn_seconds": 1,
-                                        "start_positions": [[-1, -1, -1, -1], [56, 56, 56, 55]]})"));
-  constexpr int kLossAfterPayout = 50;
+  server.OverrideSettings(kQuickLoss);
   int64_t coins = kStartCoins;
   for (const char* insurance : {"Button_SpendDiamond", "Button_WatchVideoAd"}) {
     SCOPED_TRACE(insurance);
-    game.Tap("Button_PlayOnline");
-    game.Tap("Button_PlayWithInsurance");
-    game.Tap(insurance);
-    ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel() == "gameOverPanelParent"; }));
+    LoseInsuredMatch(insurance);
     game.Command("back");
     EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.Text("Text_Countdown").starts_with("Closes"); }));
     Collect("Panel_InsuranceRewardsPanel/Button_Claim");
-    ExpectWallet(coins -= kLossAfterPayout, kStartDiamonds - 5);
+    ExpectWallet(coins -= kLossAfterPayout, kStartDiamonds - kInsurancePrice);
   }
+}
+
+// What a reconnected link asks for before its sign-in is lost when that sign-in is cut.
+TEST_F(Economy, AVideoSeenWhileEverySignInIsCutPaysOnceWhenOneSucceeds) {
+  game.Tap("Button_Store");
+  game.Tap("Button_WatchVideo");
+  CutLink(20);
+  game.Wait(25);
+  Collect("Button_CollectCoinRewards");
+  game.Tap("Button_Close");
+  ExpectWallet(kStartCoins + kVideoReward, kStartDiamonds);
+}
+
+TEST_F(Economy, APayoutAskedForWhileEverySignInIsCutIsPaidOnce) {
+  server.OverrideSettings(kQuickLoss);
+  LoseInsuredMatch("Button_SpendDiamond");
+  CutLink(10);
+  game.Command("back");
+  Collect("Panel_InsuranceRewardsPanel/Button_Claim");
+  ExpectWallet(kStartCoins - kLossAfterPayout, kStartDiamonds - kInsurancePrice);
+}
+
+TEST_F(Economy, AnInsuredJoinThatTheServerRefusesChargesNoDiamondsAndShowsNone) {
+  game.Tap("Button_PlayOnline");
+  game.Tap("Button_PlayWithInsurance");
+  server.Post(Concat("/inspect/users/", User()["user_id"].Text()), {{"coins", 0}});
+  game.Tap("Button_SpendDiamond");
+  TapWhenOffered("Button_Ok");
+  EXPECT_EQ(User()["diamonds"].Long(), kStartDiamonds);
+  EXPECT_EQ(game.Look().Text("Text_UserDiamonds"), ToText(kStartDiamonds));
 }

@@ -134,8 +134,11 @@ TEST_F(Purchases, EachReceiptIsVerifiedOnceAndOnlyWhileItsBuyerIsSignedIn) {
   // The second answer first, and the first twice, as after a lost answer and a repeat.
   Credit(RewardKind::Coins, ClaimOf(1));
   Credit(RewardKind::Coins, ClaimOf(0));
-  Tap("Button_CollectCoinRewards");
-  Wait(kCollecting);
+  // Each purchase is shown and collected in turn.
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    Tap("Button_CollectCoinRewards");
+    Wait(kCollecting);
+  }
   Credit(RewardKind::Coins, ClaimOf(0));
   EXPECT_THAT(OpenPanels(), IsEmpty());
 

@@ -42,6 +42,26 @@ TEST_F(RewardsCollection, CollectingBothRewardsClosesOnlyTheirPanel) {
   EXPECT_THAT(OpenPanels(), ElementsAre("settingPanel"));
 }
 
+TEST_F(RewardsCollection, GrantsThatArriveTogetherAreEachShownAndCollectedInTurn) {
+  SignIn();
+  const auto grant = [this](int kind, const char* coins, const char* diamonds) {
+    server.Push(
+        "response_rewards",
+        {{"status", true}, {"reward_coins", coins}, {"reward_diamond", diamonds}, {"iscoin_diamond_flag", kind}});
+  };
+  grant(1, "700", "0");
+  grant(3, "800", "8");
+  UIManager::instance->ShowReward(false, "9", "");
+  EXPECT_THAT(OpenPanels(), ElementsAre("rewardsCollectionPanelParent"));
+  for (const auto& [button, amount] :
+       {std::pair{"CoinRewards", "700"}, {"BothRewards", "800"}, {"DiamondRewards", "9"}}) {
+    EXPECT_THAT(Texts(), Contains(amount)) << amount;
+    Tap(Concat("Button_Collect", button));
+    Wait(2.8);
+  }
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
 TEST_F(RewardsCollection, AGrantIsOfferedByItsKindAndAnUnknownKindOnlyChangesTheWallet) {
   const auto grant = [this](int kind) {
     SignIn();

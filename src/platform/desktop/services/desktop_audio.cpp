@@ -37,7 +37,7 @@ class DesktopAudio : public Audio, public LifeCycle {
  private:
   void Open() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return Log::Info("No sound device");
+    if (device.isNull()) return Log::Warning("No sound device: the game runs silent");
     QAudioFormat format;
     format.setSampleRate(kSampleRate);
     format.setChannelCount(1);

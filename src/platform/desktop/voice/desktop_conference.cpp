@@ -4,6 +4,7 @@
 #include <QThreadPool>
 
 #include "platform/desktop/services/desktop_services.h"
+#include "platform/desktop/services/sound_devices.h"
 #include "platform/desktop/voice/desktop_call.h"
 
 namespace {
@@ -21,6 +22,7 @@ class DesktopConference : public Conference {
     if (config.signallingUrl.empty()) return nullptr;
     VoiceOptions voice = voice_;
     voice.servers = config;
+    LeaveOutMissingDefaults(voice);
     return std::make_unique<DesktopCall>(std::move(voice), mediaThread_);
   }
 
@@ -34,6 +36,14 @@ class DesktopConference : public Conference {
   void SetLoudspeakerOn(bool on) override { loudspeakerOn_ = on; }
 
  private:
+  // For a default device that is not there, the sound libraries try every kind in turn, and say so at length. Without
+  // a speaker the call is silent, and without a microphone it only listens.
+  static void LeaveOutMissingDefaults(VoiceOptions& voice) {
+    const SoundDevices devices = SoundDevices::Find();
+    if (voice.microphone == kDefaultMicrophone && !devices.input) voice.microphone.clear();
+    if (voice.speaker == kDefaultSpeaker && !devices.output) voice.speaker.clear();
+  }
+
   VoiceOptions voice_;
   bool headless_;
   bool loudspeakerOn_ = false;

@@ -5,6 +5,10 @@
 
 #include "platform/services/conference.h"
 
+// The desktop's default devices, whichever the sound server offers.
+inline constexpr const char* kDefaultMicrophone = "autoaudiosrc";
+inline constexpr const char* kDefaultSpeaker = "autoaudiosink";
+
 struct VoiceOptions {
   NetworkConfig servers;  // without a signalling address there is no voice
   // GStreamer's descriptions of a source and a sink; empty for none.

@@ -60,10 +60,7 @@ void MultiPlayerManager::CurrentTurn(const Json& payload) {
   }
   if (!AcceptEvent(turn.eventId, turn.Fits(ROOM_SIZE), MissedEvent::Lost)) return;
 
-  if (turn.autoPlay && turn.autoPlay->peerId == PEER_ID) {
-    match.SetAutomaticPlay(turn.autoPlay->isAutomatic);
-    match.DoAutoMoveButtonClickProgressBarAnimation(false);
-  }
+  if (turn.autoPlay && turn.autoPlay->peerId == PEER_ID) match.SetAutomaticPlay(turn.autoPlay->isAutomatic);
   if (turn.resetsDiceRows) {
     ClearDiceRowOf(turn.previousPeerId);
     ClearDiceRowOf(turn.peerId);
@@ -108,9 +105,7 @@ void MultiPlayerManager::ResponseStopUserAction() {
 void MultiPlayerManager::ResponseChangeStatusOfAutoMove(const Json& payload) {
   const AutoPlayStatus status(payload);
   if (!IsInRoom() || status.peerId != PEER_ID) return;
-  GamePlayManager& match = *GamePlayManager::instance;
-  match.SetAutomaticPlay(status.isAutomatic);
-  if (!status.isAutomatic) match.DoAutoMoveButtonClickProgressBarAnimation(false);
+  GamePlayManager::instance->SetAutomaticPlay(status.isAutomatic);
 }
 
 // A refusal changes nothing: the boosted roll has been made, and stands.

@@ -72,6 +72,7 @@ bool MultiPlayerManager::RequestForGameJoin() {
 void MultiPlayerManager::ResponseMatchMaking(const Json& answer) {
   Log::Into();
   UIManager::instance->CloseAllActivePanels();
+  GamePlayInsuranceManager::instance->JoinAnswered(answer["status"].Bool());
   if (ShowIfRefused(answer)) return;
   isPlayWithOnlineFriend = true;
   ResponseCurrentRoomData(answer["current_room_data"]);

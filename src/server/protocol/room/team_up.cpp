@@ -102,6 +102,8 @@ void MultiPlayerManager::RequestJoinTeamRoom(const std::string& roomId) {
 }
 
 void MultiPlayerManager::ResponseJoinTeamRoom(const Json& answer) {
+  // A formed team that has a room is the room's from here, also when the room is refused.
+  TeamUpModeManager::instance->ForgetFormedTeam();
   UIManager::instance->CloseAllActivePanels();
   if (ShowIfRefused(answer)) return;
   LeaveForAnotherRoom();
