@@ -580,6 +580,7 @@ class Audit {
     for (const Json& user : server.Get("/inspect/users").Items()) {
       referralCodes_[user["user_id"].Text()] = user["referral_code"].Text();
     }
+    for (const Json& room : server.Get("/inspect/rooms").Items()) rooms_[room["id"].Text()] = room;
     for (const Json& entry : server.Get("/inspect/ledger").Items()) {
       const std::string detail = entry["detail"].Text();
       if (entry["cause"].Text() == "referral" && detail.starts_with("entered ")) ++referralsOf_[detail.substr(8)];
@@ -600,6 +601,7 @@ class Audit {
   }
 
   std::vector<std::string> mismatches;
+  int roomsForgotten = 0;
 
  private:
   // The entries of one cause, of any currency unless one is named.
@@ -675,6 +677,7 @@ class Audit {
       }
     }
     int64_t insuranceDue = 0;
+    bool isEveryRoomKept = true;
     for (auto& [room, causes] : byRoom) {
       const std::string where = "room " + room;
       Expect(causes["bet"].size() == 1, Concat(where, ": ", causes["bet"].size(), " bets"));
@@ -688,7 +691,14 @@ class Audit {
       Expect(std::ssize(causes["gift"]) <= taps(books.giftTaps),
              Concat(where, ": ", causes["gift"].size(), " gifts for ", taps(books.giftTaps), " taps"));
 
-      const Json state = server_.Get("/inspect/rooms/" + room);
+      // The server remembers only so many finished rooms.
+      const auto kept = rooms_.find(room);
+      if (kept == rooms_.end()) {
+        ++roomsForgotten;
+        isEveryRoomKept = false;
+        continue;
+      }
+      const Json& state = kept->second;
       Expect(state["state"].Text() == "finished", where + " is not over at rest");
       for (const Json& seat : state["players"].Items()) {
         if (seat["user_id"].Text() != user_) continue;
@@ -700,7 +710,8 @@ class Audit {
       }
     }
     // A video-insured join that the soak did not see through leaves the payouts unknown.
-    if (!books.insuranceUncertain) ExpectEqual(Sum(Of("insurance")), insuranceDue, "insurance payouts");
+    if (!books.insuranceUncertain && isEveryRoomKept)
+      ExpectEqual(Sum(Of("insurance")), insuranceDue, "insurance payouts");
   }
 
   void CheckReferrals() {
@@ -722,6 +733,7 @@ class Audit {
   const DevServer& server_;
   std::map<std::string, std::string> referralCodes_;
   std::map<std::string, int64_t> referralsOf_;  // by code
+  std::map<std::string, Json> rooms_;           // by id
   std::string user_;
   std::vector<Json> entries_;
 };
@@ -792,7 +804,7 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   for (const auto& [kind, count] : figures.faults) std::cout << ' ' << kind << ' ' << count << ',';
   std::cout << "\nrefusals seen:";
   for (const auto& [text, count] : figures.refusalsSeen) std::cout << " \"" << text << "\" " << count << ',';
-  std::cout << '\n' << mismatches.size() << " mismatches\n";
+  std::cout << '\n' << mismatches.size() << " mismatches; " << audit.roomsForgotten << " rooms no longer kept\n";
 }
 
 }  // namespace
