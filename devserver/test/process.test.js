@@ -34,9 +34,15 @@ test('a kill loses no session, purchase or bet', async (t) => {
   first.child.kill('SIGKILL');
   await first.exit;
 
-  const back = await (await start(t, data)).comeBack(clients[0]);
+  const second = await start(t, data);
+  const back = await second.comeBack(clients[0]);
   assert.equal(back.record.user_coin, '7500');
   assert.equal((await back.ask('request_inapp_verify', 'response_inapp_verify', receipt)).status, false);
+  const books = await second.get(`/inspect/ledger?user_id=${back.id}`);
+  assert.deepEqual(
+    books.filter(({ currency }) => currency === 'coins').map(({ cause, amount }) => [cause, amount]),
+    [['start', 2500], ['purchase', 5000], ['bet', -100], ['bet_return', 100]],
+  );
 });
 
 test('a port or a data folder in use gives one clear line', async (t) => {

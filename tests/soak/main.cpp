@@ -17,6 +17,7 @@ constexpr const char* kUsage = R"(usage: soak [--gtest_filter=SCENARIO*] [option
   --steps N             Monkey: taps, keys and pauses
   --offline-matches N   OfflineMatches
   --online-matches N    OnlineMatches
+  --ledger-flows N      Ledger: ways to earn or spend, each with its faults
   --trace               prints every step, or online match, before it is taken
 )";
 
@@ -25,7 +26,8 @@ bool ReadOptions(const std::vector<std::string>& words, Soak& soak) {
                                                    {"--mutations", &soak.mutations},
                                                    {"--steps", &soak.steps},
                                                    {"--offline-matches", &soak.offlineMatches},
-                                                   {"--online-matches", &soak.onlineMatches}};
+                                                   {"--online-matches", &soak.onlineMatches},
+                                                   {"--ledger-flows", &soak.ledgerFlows}};
   for (auto word = words.begin(); word != words.end(); ++word) {
     if (*word == "--trace") {
       soak.trace = true;

@@ -15,6 +15,8 @@ struct Soak : Instance<Soak> {
   int64_t steps = 600;
   int64_t offlineMatches = 24;
   int64_t onlineMatches = 2;
+  // Ways to earn or spend, over all the games.
+  int64_t ledgerFlows = 12;
   // Prints every step before it is taken, so that the last line names the one that crashed.
   bool trace = false;
 };

@@ -1,5 +1,6 @@
 // The accounts and their session tokens. Records live in memory, and each change is written through.
 import { createHash, randomBytes } from 'node:crypto';
+import { Cause, Ledger } from './ledger.js';
 
 export const Login = { GUEST: 'Guest', FACEBOOK: 'Facebook', APPLE: 'Apple', GOOGLE: 'Google' };
 
@@ -58,6 +59,7 @@ export class Users {
   constructor({ database, config }) {
     this.#database = database;
     this.#config = config;
+    this.ledger = new Ledger(database);
     for (const { id, record } of database.all('SELECT id, record FROM users')) {
       this.#byId.set(id, { ...blankRecord(), ...JSON.parse(record) });
     }
@@ -89,21 +91,30 @@ export class Users {
       luckyRolls: start_lucky_rolls,
       ...fields,
     };
-    this.#database.saveDocument('next user', number + 1);
-    this.#database.run('INSERT INTO users VALUES (?, ?)', [user.id, JSON.stringify(user)]);
+    this.#database.atomically(() => {
+      this.#database.saveDocument('next user', number + 1);
+      this.#database.run('INSERT INTO users VALUES (?, ?)', [user.id, JSON.stringify(user)]);
+      this.ledger.record(user, Ledger.balances({}), { cause: Cause.START });
+    });
     this.#byId.set(user.id, user);
     return user;
   }
 
-  update(user, changes) {
+  /** `why`, from `because`, is needed whenever coins, diamonds or lucky rolls change: it goes to the ledger. */
+  update(user, changes, why = undefined) {
+    const before = Ledger.balances(user);
+    if (!why && Ledger.moved(before, { ...user, ...changes })) throw new Error('a balance changed without a cause');
     Object.assign(user, changes);
-    this.#database.run('UPDATE users SET record = ? WHERE id = ?', [JSON.stringify(user), user.id]);
+    this.#database.atomically(() => {
+      this.#database.run('UPDATE users SET record = ? WHERE id = ?', [JSON.stringify(user), user.id]);
+      if (why) this.ledger.record(user, before, why);
+    });
   }
 
   /** Adds to counters, none of which goes below zero, and makes further changes in the same write. */
-  add(user, amounts, changes = {}) {
+  add(user, amounts, changes = {}, why = undefined) {
     const sums = Object.entries(amounts).map(([field, amount]) => [field, Math.max(0, user[field] + amount)]);
-    this.update(user, { ...Object.fromEntries(sums), ...changes });
+    this.update(user, { ...Object.fromEntries(sums), ...changes }, why);
   }
 
   delete(user) {

@@ -7,12 +7,16 @@ import { guarded, warn } from './log.js';
 /** As a route's `answer`: the answer travels in the request's acknowledgement. */
 export const ACK = Symbol('acknowledgement');
 
+/** What becomes of one request on a failing link: it is served; it is lost; or it is served and its answer lost. */
+export const Fate = { SERVED: 'served', LOST: 'lost', UNANSWERED: 'unanswered' };
+
 const MOST_HELD_REQUESTS = 100;
 
 export class Gateway {
-  /** Two seams for fault injection: whether a user may sign in now, and the sending of one event. */
+  /** Seams for fault injection: whether a user may sign in now, the sending of one event, and a request's fate. */
   isReachable = (_user) => true;
   transmit = (_user, _event, _payload, send) => send();
+  fateOf = (_user, _request) => Fate.SERVED;
 
   #io;
   #events;
@@ -105,9 +109,12 @@ export class Gateway {
   }
 
   #serve(link, { route, body, acknowledge }) {
+    const fate = this.fateOf(link.user, route.name);
+    if (fate === Fate.LOST) return this.cut(link);
     const { user } = link;
     const claimId = user && typeof body?.claim_id === 'string' && body.claim_id !== '' ? body.claim_id : undefined;
     const send = (payload) => {
+      if (fate === Fate.UNANSWERED) return;
       if (route.answer === ACK) acknowledge?.(payload);
       else if (route.answer) link.socket.emit(route.answer, payload);
     };
@@ -117,7 +124,12 @@ export class Gateway {
       send(payload);
     };
     const earlier = claimId && this.#claims.answered(user, claimId);
-    if (earlier) return send(earlier);
+    if (earlier) send(earlier);
+    else this.#handle(link, route, body, answer);
+    if (fate === Fate.UNANSWERED) this.cut(link);
+  }
+
+  #handle(link, route, body, answer) {
     try {
       demand(body, MALFORMED);
       route.handler({ user: link.user, body, link, answer });

@@ -1,4 +1,5 @@
 // Rewards for spreading the word: referral codes, which pay both sides, and the one-time shared link.
+import { Cause, because } from '../accounts/ledger.js';
 import { wallet } from '../accounts/records.js';
 import { demand, text } from '../core/input.js';
 
@@ -22,7 +23,7 @@ export function serveReferrals({ config, events, gateway, rooms, users }) {
     const count = owner.newReferrals;
     if (count === 0 || !gateway.isOnline(owner) || rooms.of(owner)) return;
     const each = config.settings.referral_receiver_coin_amount;
-    users.add(owner, { coins: each * count }, { newReferrals: 0 });
+    users.add(owner, { coins: each * count }, { newReferrals: 0 }, because(Cause.REFERRAL, 'owner', `of ${count}`));
     const bonus = referralBonus(owner, ReferralSide.OWNS_THE_CODE, each, count);
     gateway.send(owner, 'response_referral', { status: true, message: 'Your friends have joined!', ...bonus });
   }
@@ -36,7 +37,7 @@ export function serveReferrals({ config, events, gateway, rooms, users }) {
     demand(owner && owner !== user, 'That referral code is not valid.');
 
     const coins = config.settings.referral_sender_coin_amount;
-    users.add(user, { coins }, { usedReferral: true });
+    users.add(user, { coins }, { usedReferral: true }, because(Cause.REFERRAL, 'entered', code));
     users.add(owner, { newReferrals: 1 });
     answer({ message: 'Welcome!', ...referralBonus(user, ReferralSide.ENTERED_A_CODE, coins, 1) });
     payOwner(owner);
@@ -45,7 +46,7 @@ export function serveReferrals({ config, events, gateway, rooms, users }) {
   gateway.on('request_share_refer', { answer: 'response_rewards' }, ({ user, answer }) => {
     demand(!user.sharedLink, 'You have had this reward already.');
     const coins = config.settings.share_reward_coins;
-    users.add(user, { coins }, { sharedLink: true });
+    users.add(user, { coins }, { sharedLink: true }, because(Cause.SHARE));
     answer({
       message: 'Thanks for sharing!',
       reward_coins: String(coins),

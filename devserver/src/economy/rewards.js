@@ -1,4 +1,5 @@
 // The lobby's rewards and their cool-downs: daily bonus, lucky dice, videos, and the insurance payout.
+import { Cause, because } from '../accounts/ledger.js';
 import { reward, wallet } from '../accounts/records.js';
 import { ACK } from '../core/gateway.js';
 import { demand, integer } from '../core/input.js';
@@ -25,7 +26,8 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
   gateway.on('request_dailybonus_claim', { answer: 'response_dailybonus_claim' }, ({ user, answer }) => {
     demand(isDue(user.dailyBonusAt), 'Your next bonus is not ready yet.');
     const { daily_bonus_coins: coins, daily_bonus_diamonds: diamonds, daily_bonus_seconds: wait } = config.settings;
-    users.add(user, { coins, diamonds }, { dailyBonusAt: clock.deadline(wait), bonusToDouble: coins });
+    const changes = { dailyBonusAt: clock.deadline(wait), bonusToDouble: coins };
+    users.add(user, { coins, diamonds }, changes, because(Cause.DAILY_BONUS));
     answer({
       daily_bonus_coin: String(coins),
       daily_bonus_diamond: String(diamonds),
@@ -41,7 +43,7 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
     const face = random.pick(faces);
     const amount = face.bonus_value * (isFree ? 1 : BOUGHT_ROLL_FACTOR);
     const cost = isFree ? { freeRollAt: clock.deadline(wait) } : { luckyRolls: user.luckyRolls - 1 };
-    users.add(user, reward(face.bonus_type, amount), cost);
+    users.add(user, reward(face.bonus_type, amount), cost, because(Cause.LUCKY_ROLL, isFree ? 'free' : 'bought'));
     clock.after(TUMBLE_SECONDS, () =>
       answer({
         lucky_roll_obj: { ...face, bonus_value: amount },
@@ -62,6 +64,7 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
       user,
       { coins },
       doubles ? { bonusToDouble: 0 } : { videoRewardAt: clock.deadline(video_reward_seconds) },
+      because(Cause.VIDEO, doubles ? 'double' : 'reward'),
     );
     answer({ message: 'Thanks for watching!', rewards_coin: String(coins), ...wallet(user) });
   });
@@ -71,7 +74,8 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
     const ladder = config.settings.reward_video_ads;
     const rung = ladder[user.ladderClimbed];
     demand(rung, "You have collected all of today's video rewards.");
-    users.add(user, { ...reward(rung.reward_type, rung.reward_val), ladderClimbed: 1 });
+    const why = because(Cause.VIDEO_LADDER, `rung ${user.ladderClimbed + 1}`);
+    users.add(user, { ...reward(rung.reward_type, rung.reward_val), ladderClimbed: 1 }, {}, why);
     answer({
       message: 'Here is your video reward!',
       rewards_data: rung,
@@ -83,7 +87,7 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
   gateway.on('request_insurance_reward', { answer: ACK }, ({ user, answer }) => {
     const coins = user.insuranceDue;
     demand(coins > 0, 'There is nothing to pay out.');
-    users.add(user, { coins }, { insuranceDue: 0 });
+    users.add(user, { coins }, { insuranceDue: 0 }, because(Cause.INSURANCE));
     answer({ insurance_amount: String(coins), ...wallet(user) });
   });
 
@@ -92,7 +96,7 @@ export function serveRewards({ clock, config, events, gateway, random, users }) 
   gateway.on('request_booster_dice_computer', { answer: 'response_booster_dice_computer' }, ({ user, body, answer }) => {
     const diamonds = integer(body.booster_val);
     if (diamonds > user.diamonds) warn(`a charge of ${diamonds} diamonds found ${user.diamonds}`);
-    users.add(user, { diamonds: -diamonds });
+    users.add(user, { diamonds: -diamonds }, {}, because(Cause.OFFLINE_BOOST));
     answer(wallet(user));
   });
 }

@@ -1,4 +1,5 @@
 // The store: its catalogue, and the receipts of the client's test purchase sheet, each honoured once.
+import { Cause, because } from '../accounts/ledger.js';
 import { RewardKind, wallet } from '../accounts/records.js';
 import { demand, parseObject, text } from '../core/input.js';
 
@@ -50,7 +51,7 @@ export function serveStore({ config, database, gateway, users }) {
     database.atomically(() => {
       const { changes } = database.run('INSERT OR IGNORE INTO receipts VALUES (?, ?)', [transactionId, user.id]);
       demand(changes === 1, 'This purchase has already been added to your wallet.');
-      users.add(user, { [product.shelf]: product.amount });
+      users.add(user, { [product.shelf]: product.amount }, {}, because(Cause.PURCHASE, product.name, transactionId));
     });
     const { kind, noun } = SHELVES[product.shelf];
     answer({

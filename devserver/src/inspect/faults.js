@@ -1,4 +1,5 @@
 // A bad network on demand: numbered events that are lost, repeated or late, and links that are cut.
+import { Fate } from '../core/gateway.js';
 
 const NUMBERED_EVENTS = ['current_turn', 'receive_dice', 'receive_token_move'];
 const KINDS = ['drop', 'repeat', 'delay'];
@@ -15,6 +16,7 @@ export class Faults {
     this.#random = app.random.fork();
     app.gateway.isReachable = (user) => !(this.#plans.get(user.id)?.cutUntil > Date.now());
     app.gateway.transmit = (user, event, payload, send) => this.#transmit(user, event, payload, send);
+    app.gateway.fateOf = (user, request) => this.#fateOf(user, request);
   }
 
   /** Replaces what is planned for a user; the keys are in the README. */
@@ -22,6 +24,14 @@ export class Faults {
     const { clock, gateway } = this.#app;
     this.#plans.set(user.id, { ...wishes, cutUntil: clock.deadline(wishes.cut_seconds ?? 0) });
     if (wishes.cut_seconds !== undefined && gateway.isOnline(user)) gateway.cut(gateway.linkOf(user));
+  }
+
+  /** A planned `cut_on` happens once, at the next such request of the user. */
+  #fateOf(user, request) {
+    const plan = user && this.#plans.get(user.id);
+    if (plan?.cut_on !== request) return Fate.SERVED;
+    delete plan.cut_on;
+    return plan.cut_answered ? Fate.UNANSWERED : Fate.LOST;
   }
 
   #transmit(user, event, payload, send) {

@@ -1,5 +1,6 @@
 // The back door for tests, under /inspect: looking at the server's state, and steering it.
 // The game never calls these routes, and no other module depends on this folder.
+import { Cause, because } from '../accounts/ledger.js';
 import { ownRecord } from '../accounts/records.js';
 import { demand, isBetween } from '../core/input.js';
 import { NotFound } from '../core/router.js';
@@ -86,12 +87,16 @@ export function serveInspection(app) {
     const user = found(users.get(id));
     const isValid = ([key, value]) => SETTABLE_COUNTERS.includes(key) && isBetween(value, 0, Number.MAX_SAFE_INTEGER);
     demand(Object.entries(body).every(isValid), `only whole amounts of ${SETTABLE_COUNTERS.join(', ')} can be set`);
-    users.update(user, body);
+    users.update(user, body, because(Cause.INSPECTION));
     return describeUser(user);
   });
 
+  router.on('GET /inspect/ledger', ({ query }) => users.ledger.entries(query.get('user_id') ?? ''));
+
   router.on('POST /inspect/faults', ({ body: { user_id, ...wishes } }) => {
-    demand(Object.values(wishes).every(Number.isFinite), 'every fault takes a number');
+    const { cut_on = '', ...counts } = wishes;
+    demand(typeof cut_on === 'string', '"cut_on" names a request');
+    demand(Object.values(counts).every(Number.isFinite), 'every other fault takes a number');
     faults.plan(found(users.get(user_id)), wishes);
   });
 

@@ -1,4 +1,5 @@
 // The weekly leagues: tables by coins won, and prizes for the best three when the week ends on Monday, UTC.
+import { Cause, because } from '../accounts/ledger.js';
 import { RewardKind, portrait, wallet } from '../accounts/records.js';
 import { inventWeek } from './house-players.js';
 import { LEAGUES, leagueOf } from './levels.js';
@@ -96,7 +97,7 @@ export class Leagues {
     if (!gateway.isOnline(user) || rooms.of(user)) return;
     while (user.leaguePrizes.length > 0) {
       const [{ league, place, coins }, ...rest] = user.leaguePrizes;
-      users.add(user, { coins }, { leaguePrizes: rest });
+      users.add(user, { coins }, { leaguePrizes: rest }, because(Cause.LEAGUE_PRIZE, LEAGUES[league].name, ORDINALS[place]));
       gateway.send(user, 'ledge_winner', {
         status: true,
         message: encodeURIComponent(`Congratulations! You came ${ORDINALS[place]} last week.`),

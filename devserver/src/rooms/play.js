@@ -1,5 +1,6 @@
 // The requests of a player who sits in a room: rolls, moves, boosts, automatic play, restoring and leaving.
 // The team-named requests mean the same as the plain ones, and the seat is the socket's, whatever they say.
+import { Cause, because } from '../accounts/ledger.js';
 import { sendUserData } from '../accounts/records.js';
 import { demand, integer } from '../core/input.js';
 import { automationOf, isInPlay } from '../match/match.js';
@@ -70,11 +71,12 @@ export function servePlay(app) {
     boostRoute,
     ({ user, room, seat, body, answer }) => {
       const prices = room.settings.boost_prices;
-      const price = prices[integer(body.booster_id, 0, prices.length - 1)];
+      const boost = integer(body.booster_id, 0, prices.length - 1);
+      const price = prices[boost];
       demand(seat.boostsLeft > 0, 'You have no boosts left in this match.');
       demand(user.diamonds >= price, 'You do not have enough diamonds.');
       seat.boostsLeft -= 1;
-      users.add(user, { diamonds: -price });
+      users.add(user, { diamonds: -price }, {}, because(Cause.BOOST, room.id, `boost ${boost}`));
       answer({ user_diamond: String(user.diamonds) });
     },
   );

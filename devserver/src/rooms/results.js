@@ -1,4 +1,5 @@
 // The money and the honours of a match: bets taken, prizes and experience given, results announced.
+import { Cause, because } from '../accounts/ledger.js';
 import { portrait, sendUserData } from '../accounts/records.js';
 import { withMoreXp } from '../leagues/levels.js';
 import { hasLeft } from '../match/match.js';
@@ -6,10 +7,11 @@ import { Insurance } from './terms.js';
 
 const TEAM_NAMES = ['A', 'B'];
 
-export function takeStake({ app, settings, bet }, { user, insurance }) {
+export function takeStake({ app, settings, bet, id }, { user, insurance }) {
   if (user.isHouse) return;
-  const premium = insurance === Insurance.DIAMONDS ? settings.insurance_diamond : 0;
-  app.users.add(user, { coins: -bet, diamonds: -premium }, { stake: bet, insuranceDue: 0 });
+  app.users.add(user, { coins: -bet }, { stake: bet, insuranceDue: 0 }, because(Cause.BET, id));
+  if (insurance !== Insurance.DIAMONDS) return;
+  app.users.add(user, { diamonds: -settings.insurance_diamond }, {}, because(Cause.INSURANCE_PREMIUM, id));
 }
 
 /** Closes a seat's account, once: when it finishes, when it gives up, or when the match ends. */
@@ -34,11 +36,12 @@ export function settle(room, seat, { rank, gaveUp = false }) {
   if (user.isHouse) return app.users.add(user, { ...counters, coins: 0 });
 
   const isInsuredLoss = seat.insurance !== Insurance.NONE && !gaveUp && prize === 0;
-  app.users.add(user, counters, {
+  const changes = {
     ...withMoreXp(user, gaveUp ? 0 : settings.xp_per_match + win * settings.xp_per_win),
     stake: 0,
     insuranceDue: isInsuredLoss ? Math.floor(room.bet * settings.insurance_share) : 0,
-  });
+  };
+  app.users.add(user, counters, changes, because(Cause.PRIZE, room.id, `rank ${rank}`));
 }
 
 /** "win_game" names the picture "profile_picurl" and the results "profileUrl"; a row carries both. */

@@ -1,4 +1,5 @@
 // The register of rooms: which exist, which codes are taken, and who sits where. Rooms live in memory only.
+import { Cause, because } from '../accounts/ledger.js';
 import { RoomState } from './room.js';
 
 /** So many finished rooms are remembered, for players who come back to see how theirs ended. */
@@ -13,7 +14,9 @@ export class Rooms {
   constructor(app) {
     this.#app = app;
     // The matches of the last run went with it; their bets go back.
-    for (const user of app.users.all()) if (user.stake > 0) app.users.add(user, { coins: user.stake }, { stake: 0 });
+    for (const user of app.users.all()) {
+      if (user.stake > 0) app.users.add(user, { coins: user.stake }, { stake: 0 }, because(Cause.BET_RETURN));
+    }
 
     // A client on a new link hears nothing of its room until it has asked for it.
     const detach = (user) => {

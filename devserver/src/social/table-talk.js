@@ -1,4 +1,5 @@
 // Chat lines, emojis and gifts inside a match. The sender's client has shown its own, so none is echoed.
+import { Cause, because } from '../accounts/ledger.js';
 import { demand, integer, text } from '../core/input.js';
 import { onMatchRequest } from '../rooms/play.js';
 
@@ -22,7 +23,7 @@ export function serveTableTalk(app) {
     };
     const price = room.settings.gift_price;
     demand(user.coins >= price, 'You do not have enough coins for a gift.');
-    app.users.add(user, { coins: -price });
+    app.users.add(user, { coins: -price }, {}, because(Cause.GIFT, room.id, `to ${gift.receiver_peer_id}`));
 
     room.broadcast('receive_gift', gift, { except: seat });
     const balance = { status: true, message: '', peer_id: seat.peer, user_coin: String(user.coins) };

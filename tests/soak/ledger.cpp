@@ -1,0 +1,810 @@
+// Three real games on one development server earn and spend in every way they offer, each on a phone with a guest and
+// a Google account. Before any step of any flow a cut link, a killed game or a switch of account may strike. The soak
+// keeps its own books of what was done, and at rest holds the server's ledger, and the balances shown, to them.
+//
+// Each game is played by a thread of its own, so the seed fixes the choices of each but not how they interleave.
+#include <gmock/gmock.h>
+
+#include <barrier>
+#include <chrono>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "lobby/panels/ui_manager.h"
+#include "platform/text.h"
+#include "soak/soak.h"
+#include "support/drive_process.h"
+#include "support/fake_server.h"
+
+namespace {
+
+constexpr double kSpeed = 20;
+constexpr int kDevices = 3;
+const std::array<const char*, kDevices> kGoogleAccounts = {"iris@varnelo.example", "omar@varnelo.example",
+                                                           "suki@varnelo.example"};
+// Quick matches that one roll can end, bonuses that come back, and videos that always pay.
+constexpr const char* kSettings = R"({
+  "start_coins": 100000, "start_diamonds": 1000, "bot_fill_seconds": 1, "turn_seconds": 2,
+  "start_positions": [50, 52, 53, 54], "start_with_capture": true,
+  "daily_bonus_seconds": 20, "lucky_roll_seconds": 20, "video_reward_seconds": 0, "video_ladder_seconds": 100000})";
+constexpr int kOfflineBoostPrice = 5;
+constexpr int kOnlineBoostsPerMatch = 3;
+constexpr int kLadderRungs = 8;
+constexpr int kFaultOdds = 2;  // one step in so many, but for one flow in so many, which nothing disturbs
+constexpr int kCalmFlowOdds = 4;
+constexpr double kStepSeconds = 0.25;
+constexpr double kPatience = 8;  // game seconds for a button to be offered
+constexpr double kMatchSeconds = 120;
+constexpr double kSettleSeconds = 6;
+constexpr int kLeaguePrizeCoins = 1'000'000;
+constexpr int kLeftStatus = 1;
+constexpr int kLooksBeforeTheBackKey = 12;
+constexpr std::array kWaysOut = {"Button_Ok",
+                                 "Button_Dismiss",
+                                 "Button_Later",
+                                 "Button_CollectCoinRewards",
+                                 "Button_CollectDiamondRewards",
+                                 "Button_CollectBonus",
+                                 "Button_Collect",
+                                 "Button_ClaimBonus",
+                                 "Panel_InsuranceRewardsPanel/Button_Claim",
+                                 "Panel_LuckyDiceInAppRewardsPanel/Button_Ok",
+                                 "Button_Home",
+                                 "Button_Close"};
+
+enum class Fault {
+  CutBeforeRequest,
+  RequestLost,
+  AnswerLost,
+  CutBeforeCollect,
+  CutAtSignIn,
+  CutTwice,
+  Restart,
+  Switch
+};
+constexpr std::array kFaultNames = {"cut before the request", "cut with the request", "cut with the answer",
+                                    "cut before collecting",  "cut at the sign-in",   "cut twice",
+                                    "kill and restart",       "switch of account"};
+
+// What one step of a flow sends, and whether it collects what an answer brought.
+struct Moment {
+  const char* request = "";
+  bool collects = false;
+};
+
+// What the soak did for one account, kept apart from the server's ledger.
+struct Account {
+  std::map<std::string, int> bought;  // by product id
+  int videos = 0;                     // watched to their end in the store or on the daily bonus
+  int ladderVideos = 0;
+  int bonusClaims = 0;
+  int diceRolls = 0;
+  int offlineBoostDiamonds = 0;
+  std::map<std::string, int> boostTaps;  // by room id
+  std::map<std::string, int> giftTaps;
+  std::set<std::string> videoInsuredRooms;
+  bool insuranceUncertain = false;  // a video-insured join that the soak did not see through
+  int leagueWins = 0;
+};
+
+struct Figures {
+  int flows = 0;
+  std::map<std::string, int> flowsByKind;
+  std::map<std::string, int> faults;
+  std::map<std::string, int> refusalsSeen;
+  void Add(const Figures& other) {
+    flows += other.flows;
+    for (const auto& [kind, count] : other.flowsByKind) flowsByKind[kind] += count;
+    for (const auto& [kind, count] : other.faults) faults[kind] += count;
+    for (const auto& [text, count] : other.refusalsSeen) refusalsSeen[text] += count;
+  }
+  int FaultCount() const {
+    int total = 0;
+    for (const auto& [kind, count] : faults) total += count;
+    return total;
+  }
+};
+
+bool IsIdleLobby(const View& view) {
+  return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
+}
+
+bool ShowsAd(const View& view) { return !view.Text("Sheets/HouseAd").empty(); }
+
+std::string Shown(int64_t amount) { return UIManager::FormatPriceValue(amount); }
+
+// Closing a league touches every account, so one thread does it at a time.
+std::mutex leagueMutex;
+
+// The code of a private table that one game has opened and waits at, for another to join.
+class TableBoard {
+ public:
+  void Open(const std::string& code) {
+    const std::lock_guard lock(mutex_);
+    code_ = code;
+  }
+  // The code, once: whoever takes it is the guest.
+  std::string Take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(code_, "");
+  }
+  // False when a guest has taken it already.
+  bool Close(const std::string& code) {
+    const std::lock_guard lock(mutex_);
+    if (code_ != code) return false;
+    code_.clear();
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string code_;
+};
+TableBoard tableBoard;
+
+class Device {
+ public:
+  Device(const DevServer& server, int index, int64_t seed)
+      : game(server, static_cast<int>(seed) * kDevices + index, {"--ads", "on"}),
+        server_(server),
+        email_(kGoogleAccounts.at(index)),
+        chance_(seed * kDevices + index) {}
+
+  // Both accounts exist from the start, and the guest is signed in.
+  void SetUp() {
+    TapWhenOffered("Button_Allow");
+    TapWhenOffered("Button_GuestLogin");
+    ToTheLobby();
+    accounts_[0] = SignedInUser();
+    SignInAs(1);
+    SignInAs(0);
+  }
+
+  void PlayFlow() {
+    using FlowFunction = void (Device::*)();
+    static const std::vector<std::pair<const char*, FlowFunction>> kFlows = {
+        {"coins", &Device::BuyCoins},
+        {"diamonds", &Device::BuyDiamonds},
+        {"lucky dice", &Device::BuyRolls},
+        {"daily bonus", &Device::DailyBonus},
+        {"lucky roll", &Device::LuckyRoll},
+        {"store video", &Device::StoreVideo},
+        {"video ladder", &Device::Ladder},
+        {"random room", &Device::RandomRoom},
+        {"team room", &Device::TeamRoom},
+        {"private room", &Device::PrivateRoom},
+        {"offline boosts", &Device::OfflineBoosts},
+        {"referral", &Device::Referral},
+        {"league prize", &Device::LeaguePrize},
+    };
+    const auto& [kind, flow] = chance_.AnyOf(kFlows);
+    ++figures.flows;
+    ++figures.flowsByKind[kind];
+    Trace(kind);
+    isCalm_ = chance_.OneIn(kCalmFlowOdds);
+    const int faultsBefore = figures.FaultCount();
+    (this->*flow)();
+    ToTheLobby();
+    // After a flow that nothing disturbed, the header must come to show the server's balances by itself.
+    if (figures.FaultCount() == faultsBefore) CompareShown(mismatches, Concat(" after ", kind));
+  }
+
+  // Every account of the phone signs in once more and gets what it is owed. Then the header must show the server's.
+  void Rest() {
+    server_.Post("/inspect/faults", {{"user_id", Current()}});
+    ToTheLobby();
+    const int first = current_;
+    for (const int account : {1 - first, first}) {
+      CompareShown(mismatches, " at rest");
+      SignInAs(account);
+    }
+    CompareShown(mismatches, " at rest, signed in again");
+  }
+
+  std::string Report() const {
+    std::string report;
+    for (const std::string& step : trail_) report += "  " + step + '\n';
+    const std::string log = game.Log();
+    return report + log.substr(log.size() - std::min<size_t>(log.size(), 2000));
+  }
+
+  const std::array<std::string, 2>& UserIds() const { return accounts_; }
+
+  DriveProcess game;
+  std::map<std::string, Account> books;  // by user id
+  Figures figures;
+  std::vector<std::string> mismatches;
+
+ private:
+  // --- The flows -----------------------------------------------------------------------------------------------
+
+  void Buy(const char* shelf, const char* product, const char* productId, const char* collect) {
+    if (!Step({}) || !TapWhenOffered("Button_Store") || (*shelf && !TapWhenOffered(shelf))) return;
+    if (!Step({}) || !TapWhenOffered(product)) return;
+    if (!Step({"request_inapp_verify"})) return;
+    const std::string buyer = Current();
+    if (!TapWhenOffered("Button_Confirm")) return;
+    ++books[buyer].bought[productId];
+    if (Step({.collects = true})) TapWhenOffered(collect);
+  }
+
+  void BuyCoins() { Buy("", "5,000_$0.99", "coins_5000", "Button_CollectCoinRewards"); }
+  void BuyDiamonds() { Buy("Button_GetDiamonds", "120_$1.99", "diamonds_120", "Button_CollectDiamondRewards"); }
+
+  void BuyRolls() {
+    if (!Step({}) || !TapWhenOffered("Button_LuckyDice")) return;
+    if (!Step({"request_inapp_verify"})) return;
+    const std::string buyer = Current();
+    if (!TapWhenOffered("Button_Buy") || !TapWhenOffered("Button_Confirm")) return;
+    ++books[buyer].bought["lucky_rolls_5"];
+    if (Step({.collects = true})) TapWhenOffered("Panel_LuckyDiceInAppRewardsPanel/Button_Ok");
+  }
+
+  void DailyBonus() {
+    if (!Step({}) || !TapWhenOffered("Button_DailyBonus")) return;
+    if (!Step({"request_dailybonus_claim"}) || !TapWhenOffered("Button_ClaimBonus")) return;
+    ++books[Current()].bonusClaims;
+    if (chance_.OneIn(2)) {
+      if (!Step({"request_video_rewards"}) || !TapWhenOffered("Button_DoubleUpWatchVideo")) return;
+      if (!WatchAd(books[Current()].videos)) return;
+    }
+    if (Step({.collects = true})) TapWhenOffered("Button_CollectBonus");
+  }
+
+  void LuckyRoll() {
+    if (!Step({}) || !TapWhenOffered("Button_LuckyDice")) return;
+    if (!Step({"request_rolldice_bonus"}) || !TapWhenOffered("Button_Roll")) return;
+    ++books[Current()].diceRolls;
+    if (Step({.collects = true})) TapWhenOffered("Button_Collect");
+  }
+
+  void StoreVideo() {
+    if (!Step({}) || !TapWhenOffered("Button_Store")) return;
+    if (!Step({"request_video_rewards"}) || !TapWhenOffered("Button_WatchVideo")) return;
+    if (WatchAd(books[Current()].videos) && Step({.collects = true})) TapWhenOffered("Button_CollectCoinRewards");
+  }
+
+  void Ladder() {
+    if (!Step({}) || !TapWhenOffered("Button_DailyVideos")) return;
+    if (!Step({"request_dailyads_rewards"}) || !TapWhenOffered("Button_WatchVideo")) return;
+    if (!WatchAd(books[Current()].ladderVideos) || !Step({.collects = true})) return;
+    if (!TapWhenOffered("Button_CollectCoinRewards", 2)) TapWhenOffered("Button_CollectDiamondRewards", 2);
+  }
+
+  void RandomRoom() {
+    if (!Step({}) || !TapWhenOffered("Button_PlayOnline")) return;
+    if (!TapWhenOffered("Toggle_Quick") || !TapWhenOffered(chance_.OneIn(2) ? "Button_2Player" : "Button_4Player"))
+      return;
+    const int insurance = chance_.Pick(3);
+    if (!Step({"request_join"})) return;
+    if (insurance == 0 && !TapWhenOffered("Button_Play")) return;
+    if (insurance > 0 && !TapWhenOffered("Button_PlayWithInsurance")) return;
+    if (insurance == 1 && !TapWhenOffered("Button_SpendDiamond")) return;
+    if (insurance == 2) {
+      books[Current()].insuranceUncertain = true;  // until the room is seen
+      int watched = 0;
+      if (!TapWhenOffered("Button_WatchVideoAd") || !WatchAd(watched)) return;
+    }
+    EnterRoom(insurance == 2);
+  }
+
+  void TeamRoom() {
+    if (!Step({}) || !TapWhenOffered("Button_TeamUp") || !TapWhenOffered("Toggle_Quick")) return;
+    if (Step({"reqTeamFindRoom"}) && TapWhenOffered("Button_Play")) EnterRoom(/*videoInsured=*/false);
+  }
+
+  // Joins the table that another game has opened, or opens one and starts it once somebody has come.
+  void PrivateRoom() {
+    if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends")) return;
+    if (const std::string code = tableBoard.Take(); !code.empty()) {
+      if (!TapWhenOffered("Button_Join")) return;
+      for (const char digit : code) Tap(Concat("Panel_Keypad/Button_", digit));
+      if (Step({"friend_join_room"}) && TapWhenOffered("Button_JoinRoom")) EnterRoom(/*videoInsured=*/false);
+      return;
+    }
+    if (!Step({"friend_create_room"}) || !TapWhenOffered("Button_Play")) return;
+    if (!game.WaitUntil([](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); }, {}, 10)) return;
+    const std::string code = Look().Text("Text_RoomCode");
+    tableBoard.Open(code);
+    const bool joined = game.WaitUntil([](const View& view) { return view.CanTap("Button_StartGame"); }, {}, 12);
+    if (tableBoard.Close(code) && !joined) return;
+    if (Step({"friend_request_game_start"}) && TapWhenOffered("Button_StartGame")) EnterRoom(/*videoInsured=*/false);
+  }
+
+  void EnterRoom(bool videoInsured) {
+    if (!game.WaitUntil([](const View& view) { return view.Screen() == "online"; }, {}, 30)) return;
+    const std::string user = Current();
+    const std::string room = server_.Get("/inspect/users/" + user)["room_id"].Text();
+    if (videoInsured && !room.empty()) {
+      books[user].videoInsuredRooms.insert(room);
+      books[user].insuranceUncertain = false;
+    }
+    PlayMatch(room);
+  }
+
+  void PlayMatch(const std::string& room) {
+    for (double played = 0; played < kMatchSeconds; played += kStepSeconds) {
+      const View view = Look();
+      if (view.TopPanel().starts_with("gameOver")) break;
+      if (view.Screen() != "online") return;
+      if (view.CanTap("DiceHandller") && chance_.OneIn(3) && Step({"request_booster_dice"})) {
+        if (Tap("Button_BoostDice") && Tap("Button_LowDices") && Tap("DiceHandller"))
+          ++books[Current()].boostTaps[room];
+      } else if (view.CanTap("Profile2/Button_GiftBox") && chance_.OneIn(20) && Step({"send_gift"})) {
+        if (Tap("Profile2/Button_GiftBox") && Tap(Concat("Gift_", chance_.Pick(5)))) ++books[Current()].giftTaps[room];
+      }
+      Wait(kStepSeconds);
+    }
+    if (!Step({"request_insurance_reward", true})) return;
+    Do("back");
+    TapWhenOffered("Panel_InsuranceRewardsPanel/Button_Claim", kPatience);
+  }
+
+  void OfflineBoosts() {
+    if (!Step({}) || !TapWhenOffered("Button_Computer") || !TapWhenOffered("Button_Play")) return;
+    const int boosts = 1 + chance_.Pick(3);
+    for (int boost = 0; boost < boosts; ++boost) {
+      if (!Step({"request_booster_dice_computer"}) || !TapWhenOffered("DiceHandller")) return;
+      const std::string left = Look().Text("Text_RemainCounter");
+      if (!Tap("Button_BoostDice") || !Tap("Button_LowDices")) return;
+      if (Look().Text("Text_RemainCounter") != left) books[Current()].offlineBoostDiamonds += kOfflineBoostPrice;
+      if (!Tap("DiceHandller")) return;
+      Wait(1);
+    }
+    Do("back");
+    TapWhenOffered("Button_Yes");
+  }
+
+  void Referral() {
+    const std::string own = server_.Get("/inspect/users/" + Current())["referral_code"].Text();
+    std::vector<std::string> codes;
+    for (const Json& user : server_.Get("/inspect/users").Items()) {
+      if (user["referral_code"].Text() != own) codes.push_back(user["referral_code"].Text());
+    }
+    if (!Step({}) || !TapWhenOffered("Button_Refer") || !TapWhenOffered("Button_EnterReferralCode")) return;
+    Do("type " + chance_.AnyOf(codes));
+    if (!Step({"request_referral"}) || !TapWhenOffered("Button_Submit")) return;
+    if (Step({.collects = true})) TapWhenOffered("Button_ClaimBonus");
+  }
+
+  // The prize is handed over at once in the lobby, and otherwise at the next sign-in.
+  void LeaguePrize() {
+    {
+      const std::lock_guard lock(leagueMutex);
+      server_.Post("/inspect/users/" + Current(), {{"weekCoins", kLeaguePrizeCoins}});
+      server_.Post("/inspect/close-league");
+      ++books[Current()].leagueWins;
+    }
+    if (Step({.collects = true})) TapWhenOffered("Button_ClaimBonus");
+  }
+
+  // --- Faults --------------------------------------------------------------------------------------------------
+
+  // Before a step: at random, one fault that fits it. False when the flow cannot go on.
+  bool Step(const Moment& moment) {
+    if (isCalm_ || !chance_.OneIn(kFaultOdds)) return true;
+    std::vector<Fault> fitting = {Fault::CutAtSignIn, Fault::CutTwice, Fault::Restart, Fault::Switch};
+    if (*moment.request)
+      fitting.insert(fitting.end(), {Fault::CutBeforeRequest, Fault::RequestLost, Fault::AnswerLost});
+    if (moment.collects) fitting.push_back(Fault::CutBeforeCollect);
+    const Fault fault = chance_.AnyOf(fitting);
+    ++figures.faults[kFaultNames.at(static_cast<size_t>(fault))];
+    Trace(Concat("fault: ", kFaultNames.at(static_cast<size_t>(fault)), " ", moment.request));
+    const int seconds = 1 + chance_.Pick(4);
+    switch (fault) {
+      case Fault::CutBeforeRequest:
+      case Fault::CutBeforeCollect: return Cut({{"cut_seconds", seconds}});
+      case Fault::RequestLost: return Cut({{"cut_on", moment.request}});
+      case Fault::AnswerLost: return Cut({{"cut_on", moment.request}, {"cut_answered", 1}});
+      case Fault::CutAtSignIn: return Cut({{"cut_seconds", 0}, {"cut_on", "get_userdata"}});
+      case Fault::CutTwice: return Cut({{"cut_seconds", 0}, {"cut_on", "get_userdata"}, {"cut_answered", 1}});
+      case Fault::Restart: Restart(); return false;
+      case Fault::Switch:
+        ToTheLobby();
+        SignInAs(1 - current_);
+        return false;
+    }
+    return true;
+  }
+
+  bool Cut(const Json& faults) {
+    server_.Post("/inspect/faults", With(faults, {{"user_id", Current()}}));
+    return true;
+  }
+
+  void Restart() {
+    Trace("(restart)");
+    watching_ = nullptr;
+    game.Restart();
+  }
+
+  // --- Playing ------------------------------------------------------------------------------------------------
+
+  // The ad plays to its end, unless a fault strikes on the way. A video that was watched to its end is counted, also
+  // when it ends on the way back to the lobby.
+  bool WatchAd(int& watched) {
+    if (!game.WaitUntil(ShowsAd, {}, 10)) return false;
+    watching_ = &watched;
+    if (!Step({})) return false;
+    return game.WaitUntil([this](const View& view) { return !ShowsAd(view) && SawAdEnd(); }, {}, 20);
+  }
+
+  // True when an ad was being watched; counts it.
+  bool SawAdEnd() {
+    if (watching_ == nullptr) return false;
+    ++*std::exchange(watching_, nullptr);
+    return true;
+  }
+
+  void SignInAs(int account) {
+    Trace(Concat("(sign in as ", account == 0 ? "the guest" : email_, ")"));
+    ToTheLobby();
+    if (!TapWhenOffered("Button_Setting") || !TapWhenOffered("Button_FacebookLogOut")) {
+      Restart();
+      ToTheLobby();
+      TapWhenOffered("Button_Setting");
+      TapWhenOffered("Button_FacebookLogOut");
+    }
+    if (account == 0) {
+      TapWhenOffered("Button_GuestLogin");
+    } else {
+      TapWhenOffered("Button_GoogleLogin");
+      TapWhenOffered(Concat("Button_Account_", email_));
+    }
+    current_ = account;
+    ToTheLobby();
+    const std::string id = SignedInUser();
+    Trace("(signed in as " + id + ")");
+    if (accounts_[account].empty()) accounts_[account] = id;
+    if (id != accounts_[account]) throw std::runtime_error(Concat("signed in as ", id, " for ", accounts_[account]));
+  }
+
+  // The id that the game keeps of its last sign-in.
+  std::string SignedInUser() const {
+    return Json::Parse(game.folder.Read("preferences.json")).value_or(Json())["userId"].Text();
+  }
+
+  const std::string& Current() const { return accounts_.at(current_); }
+
+  // From wherever the game has got to, back to the idle lobby, signed in, with nothing on the way.
+  void ToTheLobby() {
+    int idleLooks = 0;
+    const auto wayOut = [this, &idleLooks](const View& view) {
+      if (const std::string message = view.Text("Text_DialogueMessage"); !message.empty() && view.CanTap("Button_Ok"))
+        ++figures.refusalsSeen[message];
+      if (view.TopPanel() == "confirmationPanel" && view.CanTap("Button_Yes")) {
+        const bool asksToLeave = view.Screen() != "lobby";
+        return std::string(asksToLeave ? "tap Button_Yes" : "tap Button_No");
+      }
+      if (view.TopPanel() == "loginPanel") {
+        return std::string(current_ == 0 ? "tap Button_GuestLogin" : "tap Button_GoogleLogin");
+      }
+      if (view.CanTap(Concat("Button_Account_", email_))) return Concat("tap Button_Account_", email_);
+      // The chest may open by itself at a sign-in, and only a flow of its own claims it.
+      if (view.TopPanel() == "dailyBonusPanelParent" && !view.CanTap("Button_CollectBonus")) {
+        return std::string(view.CanTap("Button_Close") ? "tap Button_Close" : "back");
+      }
+      for (const char* way : kWaysOut) {
+        if (view.CanTap(way)) return Concat("tap ", way);
+      }
+      // A flight of coins or a countdown offers nothing for a while. Only a game that stays so needs the back key.
+      const bool isWaiting = ShowsAd(view) || view.TopPanel() == "progressPanel";
+      return std::string(isWaiting || ++idleLooks % kLooksBeforeTheBackKey != 0 ? "wait 0.25" : "back");
+    };
+    const bool reached = game.WaitUntil(
+        [&](const View&) {
+          const View view = Look();
+          if (!ShowsAd(view)) SawAdEnd();
+          if (IsIdleLobby(view)) {
+            if (server_.Get("/inspect/users/" + CurrentOrAny())["online"].Bool()) return true;
+            Do("wait 0.25");  // for the sign-in
+            return false;
+          }
+          Do(wayOut(view));
+          return false;
+        },
+        {}, 90);
+    if (!reached) throw std::runtime_error("No way back to the lobby from " + Look().look.Dump());
+  }
+
+  std::string CurrentOrAny() const { return accounts_.at(current_).empty() ? SignedInUser() : accounts_.at(current_); }
+
+  // Idle in the lobby until what is owed has come, the header must show the server's balances.
+  void CompareShown(std::vector<std::string>& found, const std::string& when) {
+    std::string difference;
+    for (double waited = 0; waited <= kSettleSeconds; waited += kStepSeconds * 4) {
+      ToTheLobby();
+      const Json user = server_.Get("/inspect/users/" + Current());
+      const View view = Look();
+      const std::string coins = view.Text("userUpperProfileInfoPanel/Image_CoinBackPanel/Text_UserCoin");
+      const std::string diamonds = view.Text("userUpperProfileInfoPanel/Image_DiamondBackPanel/Text_UserDiamonds");
+      if (coins == Shown(user["coins"].Long()) && diamonds == Shown(user["diamonds"].Long())) return;
+      difference = Concat(Current(), " shows ", coins, " coins and ", diamonds, " diamonds", when, ", the server has ",
+                          user["coins"].Long(), " and ", user["diamonds"].Long());
+      Wait(kStepSeconds * 4);
+    }
+    found.push_back(difference);
+  }
+
+  bool TapWhenOffered(const std::string& path, double seconds = kPatience) {
+    const bool offered =
+        game.WaitUntil([&path](const View& view) { return view.CanTap(path); }, {}, seconds / kSpeed + 5);
+    return offered && Tap(path);
+  }
+
+  bool Tap(const std::string& path) {
+    Trace("tap " + path);
+    return game.Command("tap " + path)["ok"].Bool();
+  }
+
+  void Do(const std::string& command) {
+    Trace(command);
+    game.Command(command);
+  }
+
+  void Wait(double seconds) { game.Wait(seconds); }
+
+  View Look() {
+    View view = game.Look();
+    if (!view.look["ok"].Bool()) {  // the game has quit
+      Restart();
+      view = game.Look();
+    }
+    return view;
+  }
+
+  void Trace(const std::string& step) {
+    if (Soak::instance->trace) std::cout << email_ << ": " << step << std::endl;
+    if (trail_.empty() || trail_.back() != step) trail_.push_back(step);
+    if (trail_.size() > 60) trail_.erase(trail_.begin());
+  }
+
+  const DevServer& server_;
+  std::string email_;
+  Chance chance_;
+  std::array<std::string, 2> accounts_;
+  int current_ = 0;
+  int* watching_ = nullptr;  // what counts the ad that is showing
+  bool isCalm_ = false;
+  std::vector<std::string> trail_;
+};
+
+// The server's books, held to the soak's own at rest.
+class Audit {
+ public:
+  explicit Audit(const DevServer& server) : server_(server) {
+    for (const Json& user : server.Get("/inspect/users").Items()) {
+      referralCodes_[user["user_id"].Text()] = user["referral_code"].Text();
+    }
+    for (const Json& room : server.Get("/inspect/rooms").Items()) rooms_[room["id"].Text()] = room;
+    for (const Json& entry : server.Get("/inspect/ledger").Items()) {
+      const std::string detail = entry["detail"].Text();
+      if (entry["cause"].Text() == "referral" && detail.starts_with("entered ")) ++referralsOf_[detail.substr(8)];
+    }
+  }
+
+  void Check(const std::string& user, const Account& books) {
+    user_ = user;
+    entries_ = server_.Get("/inspect/ledger?user_id=" + user).Items();
+    if (Soak::instance->trace) {
+      for (const Json& entry : entries_) std::cout << user << " " << entry.Dump() << '\n';
+    }
+    CheckBalances();
+    CheckPurchases(books);
+    CheckRewards(books);
+    CheckRooms(books);
+    CheckReferrals();
+  }
+
+  std::vector<std::string> mismatches;
+  int roomsForgotten = 0;
+
+ private:
+  // The entries of one cause, of any currency unless one is named.
+  std::vector<Json> Of(const std::string& cause, const std::string& currency = "") const {
+    std::vector<Json> found;
+    for (const Json& entry : entries_) {
+      if (entry["cause"].Text() == cause && (currency.empty() || entry["currency"].Text() == currency))
+        found.push_back(entry);
+    }
+    return found;
+  }
+
+  static int64_t Sum(const std::vector<Json>& entries) {
+    int64_t sum = 0;
+    for (const Json& entry : entries) sum += entry["amount"].Long();
+    return sum;
+  }
+
+  void Expect(bool holds, const std::string& what) {
+    if (!holds) mismatches.push_back(Concat(user_, ": ", what));
+  }
+
+  void ExpectEqual(int64_t found, int64_t expected, const std::string& what) {
+    Expect(found == expected, Concat(what, ": the ledger has ", found, ", the soak expects ", expected));
+  }
+
+  void CheckBalances() {
+    const Json record = server_.Get("/inspect/users/" + user_);
+    for (const auto& [currency, field] :
+         {std::pair{"coins", "coins"}, {"diamonds", "diamonds"}, {"lucky_rolls", "luckyRolls"}}) {
+      std::vector<Json> moves;
+      for (const Json& entry : entries_) {
+        if (entry["currency"].Text() == currency) moves.push_back(entry);
+      }
+      const int64_t balance = record[field].Long();
+      ExpectEqual(Sum(moves), balance, Concat("the sum of the ", currency));
+      ExpectEqual(moves.empty() ? 0 : moves.back()["balance"].Long(), balance,
+                  Concat("the last balance of ", currency));
+    }
+  }
+
+  void CheckPurchases(const Account& books) {
+    std::map<std::string, int> credited;
+    for (const Json& entry : Of("purchase")) {
+      const std::string detail = entry["detail"].Text();
+      ++credited[detail.substr(0, detail.find(' '))];
+    }
+    std::set<std::string> products;
+    for (const auto& [product, count] : credited) products.insert(product);
+    for (const auto& [product, count] : books.bought) products.insert(product);
+    for (const std::string& product : products) {
+      const auto bought = books.bought.find(product);
+      ExpectEqual(credited[product], bought == books.bought.end() ? 0 : bought->second, "purchases of " + product);
+    }
+  }
+
+  void CheckRewards(const Account& books) {
+    ExpectEqual(std::ssize(Of("video")), books.videos, "videos");
+    ExpectEqual(std::ssize(Of("video_ladder")), std::min(books.ladderVideos, kLadderRungs), "ladder videos");
+    Expect(std::ssize(Of("daily_bonus", "coins")) <= books.bonusClaims, "more daily bonuses than claims");
+    Expect(std::ssize(Of("lucky_roll")) - std::ssize(Of("lucky_roll", "lucky_rolls")) <= books.diceRolls,
+           "more lucky rolls than taps");
+    ExpectEqual(-Sum(Of("offline_boost")), books.offlineBoostDiamonds, "diamonds for offline boosts");
+    Expect(std::ssize(Of("league_prize")) >= books.leagueWins, Concat("fewer league prizes than ", books.leagueWins));
+  }
+
+  void CheckRooms(const Account& books) {
+    std::map<std::string, std::map<std::string, std::vector<Json>>> byRoom;  // room, cause
+    for (const char* cause : {"bet", "insurance_premium", "prize", "boost", "gift"}) {
+      for (const Json& entry : Of(cause)) {
+        const std::string detail = entry["detail"].Text();
+        byRoom[detail.substr(0, detail.find(' '))][cause].push_back(entry);
+      }
+    }
+    int64_t insuranceDue = 0;
+    bool isEveryRoomKept = true;
+    for (auto& [room, causes] : byRoom) {
+      const std::string where = "room " + room;
+      Expect(causes["bet"].size() == 1, Concat(where, ": ", causes["bet"].size(), " bets"));
+      Expect(causes["insurance_premium"].size() <= 1, where + ": a premium charged twice");
+      const auto taps = [&room](const std::map<std::string, int>& counts) {
+        const auto found = counts.find(room);
+        return found == counts.end() ? 0 : found->second;
+      };
+      Expect(std::ssize(causes["boost"]) <= std::min(taps(books.boostTaps), kOnlineBoostsPerMatch),
+             Concat(where, ": ", causes["boost"].size(), " boosts for ", taps(books.boostTaps), " taps"));
+      Expect(std::ssize(causes["gift"]) <= taps(books.giftTaps),
+             Concat(where, ": ", causes["gift"].size(), " gifts for ", taps(books.giftTaps), " taps"));
+
+      // The server remembers only so many finished rooms.
+      const auto kept = rooms_.find(room);
+      if (kept == rooms_.end()) {
+        ++roomsForgotten;
+        isEveryRoomKept = false;
+        continue;
+      }
+      const Json& state = kept->second;
+      Expect(state["state"].Text() == "finished", where + " is not over at rest");
+      for (const Json& seat : state["players"].Items()) {
+        if (seat["user_id"].Text() != user_) continue;
+        ExpectEqual(Sum(causes["prize"]), seat["prize"].Long(), where + ": the prize");
+        const bool insured = !causes["insurance_premium"].empty() || books.videoInsuredRooms.contains(room);
+        if (insured && seat["prize"].Long() == 0 && seat["status"].Int() != kLeftStatus) {
+          insuranceDue += state["bet"].Long() / 2;
+        }
+      }
+    }
+    // A video-insured join that the soak did not see through leaves the payouts unknown.
+    if (!books.insuranceUncertain && isEveryRoomKept)
+      ExpectEqual(Sum(Of("insurance")), insuranceDue, "insurance payouts");
+  }
+
+  void CheckReferrals() {
+    Expect(EnteredCount() <= 1, "more than one referral code entered");
+    int64_t owned = 0;
+    for (const Json& entry : Of("referral")) {
+      const std::string detail = entry["detail"].Text();
+      if (detail.starts_with("owner of ")) owned += ParseInteger(detail.substr(9)).value_or(0);
+    }
+    ExpectEqual(owned, referralsOf_[referralCodes_[user_]], "friends paid for");
+  }
+
+  size_t EnteredCount() const {
+    size_t count = 0;
+    for (const Json& entry : Of("referral")) count += entry["detail"].Text().starts_with("entered ") ? 1 : 0;
+    return count;
+  }
+
+  const DevServer& server_;
+  std::map<std::string, std::string> referralCodes_;
+  std::map<std::string, int64_t> referralsOf_;  // by code
+  std::map<std::string, Json> rooms_;           // by id
+  std::string user_;
+  std::vector<Json> entries_;
+};
+
+class Ledger : public testing::Test {
+ protected:
+  bool AreRoomsOver() const {
+    const std::vector<Json> rooms = server.Get("/inspect/rooms").Items();
+    return std::ranges::all_of(rooms, [](const Json& room) { return room["state"].Text() != "playing"; });
+  }
+
+  DevServer server{ParseJson(kSettings), kSpeed, static_cast<int>(Soak::instance->seed)};
+  std::deque<Device> devices;
+};
+
+TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
+  const Soak& soak = *Soak::instance;
+  for (int index = 0; index < kDevices; ++index) devices.emplace_back(server, index, soak.seed);
+  std::vector<std::string> failures(kDevices);
+  // The rest begins once no game has anything left to do for another. A game lives only as long as the thread that
+  // started it, so each game has one thread for the whole run.
+  std::barrier flowsDone(kDevices);
+  const auto play = [&](int index) {
+    Device& device = devices[index];
+    const auto attempt = [&](const std::function<void()>& act) {
+      if (!failures[index].empty()) return;
+      try {
+        act();
+      } catch (const std::exception& error) {
+        failures[index] = Concat(error.what(), "\nafter\n", device.Report());
+      }
+    };
+    attempt([&] {
+      device.SetUp();
+      for (int64_t flow = index; flow < soak.ledgerFlows; flow += kDevices) device.PlayFlow();
+    });
+    flowsDone.arrive_and_wait();
+    attempt([&] { device.Rest(); });
+  };
+  std::vector<std::thread> threads;
+  for (int index = 0; index < kDevices; ++index) threads.emplace_back(play, index);
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& failure : failures) EXPECT_EQ(failure, "");
+
+  // A game that walked out of a match left it to the server's players, who end it soon.
+  for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       std::chrono::steady_clock::now() < deadline && !AreRoomsOver();) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  Audit audit(server);
+  Figures figures;
+  std::vector<std::string> mismatches;
+  for (const Device& device : devices) {
+    figures.Add(device.figures);
+    mismatches.insert(mismatches.end(), device.mismatches.begin(), device.mismatches.end());
+    for (const std::string& user : device.UserIds()) {
+      const auto books = device.books.find(user);
+      audit.Check(user, books == device.books.end() ? Account() : books->second);
+    }
+  }
+  mismatches.insert(mismatches.end(), audit.mismatches.begin(), audit.mismatches.end());
+  EXPECT_THAT(mismatches, testing::IsEmpty());
+  EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("failed")));
+
+  std::cout << figures.flows << " flows:";
+  for (const auto& [kind, count] : figures.flowsByKind) std::cout << ' ' << kind << ' ' << count << ',';
+  std::cout << '\n' << figures.FaultCount() << " faults:";
+  for (const auto& [kind, count] : figures.faults) std::cout << ' ' << kind << ' ' << count << ',';
+  std::cout << "\nrefusals seen:";
+  for (const auto& [text, count] : figures.refusalsSeen) std::cout << " \"" << text << "\" " << count << ',';
+  std::cout << '\n' << mismatches.size() << " mismatches; " << audit.roomsForgotten << " rooms no longer kept\n";
+}
+
+}  // namespace
