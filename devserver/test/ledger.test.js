@@ -102,6 +102,22 @@ test('a match writes its bet, premium, boost, gift, prize and insurance payout',
   for (const each of [winner, loser]) await assertBooksBalance(server, each);
 });
 
+test('a payout still owed is kept through the next insured match, and both are paid at the claim', async (t) => {
+  const server = await serve(t, { start_positions: ONE_STEP_FROM_WINNING });
+  const [winner, loser] = await server.guests(2);
+  const join = (client, terms) => client.ask('request_join', 'response_match_making', { ...TABLE, room_size: 2, ...terms });
+  for (let match = 0; match < 2; match += 1) {
+    await join(winner);
+    await join(loser, { insurance_type: INSURED_BY_DIAMONDS });
+    const { room_id: roomId } = await loser.next('game_start');
+    for (const [peer, client] of [winner, loser].entries()) new Player(client, { roomId, peer, players: 2 }).resync();
+    await Promise.all([winner, loser].map((client) => client.next('game_result')));
+  }
+  assert.equal((await loser.call('request_insurance_reward')).insurance_amount, '100');
+  assert.equal((await loser.call('request_insurance_reward')).status, false);
+  await assertBooksBalance(server, loser);
+});
+
 test('a cut at a request loses the request, or serves it and loses the answer', async (t) => {
   const server = await serve(t);
   let client = await server.guest();

@@ -9,7 +9,7 @@ const TEAM_NAMES = ['A', 'B'];
 
 export function takeStake({ app, settings, bet, id }, { user, insurance }) {
   if (user.isHouse) return;
-  app.users.add(user, { coins: -bet }, { stake: bet, insuranceDue: 0 }, because(Cause.BET, id));
+  app.users.add(user, { coins: -bet }, { stake: bet }, because(Cause.BET, id));
   if (insurance !== Insurance.DIAMONDS) return;
   app.users.add(user, { diamonds: -settings.insurance_diamond }, {}, because(Cause.INSURANCE_PREMIUM, id));
 }
@@ -36,10 +36,12 @@ export function settle(room, seat, { rank, gaveUp = false }) {
   if (user.isHouse) return app.users.add(user, { ...counters, coins: 0 });
 
   const isInsuredLoss = seat.insurance !== Insurance.NONE && !gaveUp && prize === 0;
+  // A payout that the player has not claimed yet stays owed through later matches.
+  const payout = isInsuredLoss ? Math.floor(room.bet * settings.insurance_share) : 0;
   const changes = {
     ...withMoreXp(user, gaveUp ? 0 : settings.xp_per_match + win * settings.xp_per_win),
     stake: 0,
-    insuranceDue: isInsuredLoss ? Math.floor(room.bet * settings.insurance_share) : 0,
+    insuranceDue: user.insuranceDue + payout,
   };
   app.users.add(user, counters, changes, because(Cause.PRIZE, room.id, `rank ${rank}`));
 }
