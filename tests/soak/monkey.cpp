@@ -49,6 +49,28 @@ bool IsIdleLobby(const View& view) {
   return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
 }
 
+// How often the steps that visit the keypads, quit and minimise were taken.
+struct StepCounts {
+  // Of all steps, those taken with a turn watched: minimising, minimised, and after. Some turns the server cuts short.
+  int64_t minimisations = 0;
+  int64_t watchedSteps = 0;
+  int64_t turnsChecked = 0;
+  int64_t keypadsVisited = 0;
+  int64_t quits = 0;
+  // Taken by those two.
+  int64_t keypadSteps = 0;
+
+  StepCounts& operator+=(const StepCounts& other) {
+    minimisations += other.minimisations;
+    watchedSteps += other.watchedSteps;
+    turnsChecked += other.turnsChecked;
+    keypadsVisited += other.keypadsVisited;
+    quits += other.quits;
+    keypadSteps += other.keypadSteps;
+    return *this;
+  }
+};
+
 class Player {
  public:
   // `account` is the index of a seeded one, or null for a guest.
@@ -102,14 +124,7 @@ class Player {
 
   DriveProcess game;
   std::set<std::string> panelsSeen;
-  // Of all steps, those taken with a turn watched: minimising, minimised, and after. Some turns the server cuts short.
-  int64_t minimisations = 0;
-  int64_t watchedSteps = 0;
-  int64_t turnsChecked = 0;
-  int keypadsVisited = 0;
-  int quits = 0;
-  // Taken by those two.
-  int ownSteps = 0;
+  StepCounts counts;
 
  private:
   // A turn of this player's as the server and the game saw it when the window was minimised.
@@ -146,13 +161,13 @@ class Player {
   }
 
   void VisitAKeypad(const std::vector<DriveProcess*>& all) {
-    ++keypadsVisited;
+    ++counts.keypadsVisited;
     std::vector<std::string> steps = {chance_.OneIn(2) ? "tap Button_TeamUp" : "tap Button_PlayWithFriends",
                                       "tap Button_Join"};
     for (int digit = chance_.Pick(4); digit > 0; --digit)
       steps.push_back(Concat("tap Panel_Keypad/Button_", chance_.Pick(10)));
     for (const std::string& step : steps) Do(step);
-    ownSteps += std::ssize(steps);
+    counts.keypadSteps += std::ssize(steps);
     if (chance_.OneIn(3)) Quit(all);
   }
 
@@ -160,7 +175,7 @@ class Player {
   // button. Yes on the lobby may leave the game running only for a team that was formed, whose panel has been seen.
   void Quit(const std::vector<DriveProcess*>& all) {
     if (std::exchange(isPaused_, false)) Do("resume");
-    ++quits;
+    ++counts.quits;
     std::string lastStep;
     Json lastLook;
     const auto tryToQuit = [&](const View& view) {
@@ -173,7 +188,7 @@ class Player {
       lastStep = QuitStep(view, isStuck);
       lastLook = view.look;
       Do(lastStep);
-      ++ownSteps;
+      ++counts.keypadSteps;
       return false;
     };
     Note("(quit)");
@@ -289,8 +304,8 @@ class Player {
              game.Seconds(),
              ring.Number(),
              1 + chance_.Pick(kLongestMinimise)};
-    ++minimisations;
-    ++watchedSteps;
+    ++counts.minimisations;
+    ++counts.watchedSteps;
     isPaused_ = true;
     Do("pause");
   }
@@ -299,7 +314,7 @@ class Player {
   // the die is offered while the ring runs. Unless the server has stepped in: by a numbered event, by a snapshot, or
   // by taking over, which its clock, being ahead of the game's, may do any time.
   void WatchTurn(const View& view) {
-    ++watchedSteps;
+    ++counts.watchedSteps;
     if (turn_->minimisedSteps > 0) {
       if (--turn_->minimisedSteps == 0) {
         isPaused_ = false;
@@ -315,7 +330,7 @@ class Player {
     if (seat["snapshots"].Int() != turn.snapshots || room["event_id"].Int() != turn.eventId) return;
 
     // The slowest ring is the 18 seconds of one that waited for the board.
-    ++turnsChecked;
+    ++counts.turnsChecked;
     const double passed = game.Seconds() - turn.minimisedAt;
     const double leastFill = turn.fill - passed / (kTurnSeconds - kCatchUpSeconds) - kFillSlack;
     const Json ring = view.look["rings"]["0"];
@@ -365,23 +380,12 @@ class Monkey : public GameTest {
   }
 
   void ReportNewSteps() const {
-    int64_t minimisations = 0;
-    int64_t watchedSteps = 0;
-    int64_t turnsChecked = 0;
-    int keypads = 0;
-    int quits = 0;
-    int keypadSteps = 0;
-    for (const Player& player : players) {
-      minimisations += player.minimisations;
-      watchedSteps += player.watchedSteps;
-      turnsChecked += player.turnsChecked;
-      keypads += player.keypadsVisited;
-      quits += player.quits;
-      keypadSteps += player.ownSteps;
-    }
-    std::cout << "Minimised during a turn: " << minimisations << " times, in " << watchedSteps << " steps, "
-              << turnsChecked << " turns checked\n";
-    std::cout << "Keypads visited: " << keypads << ", quits: " << quits << ", in " << keypadSteps << " steps\n";
+    StepCounts all;
+    for (const Player& player : players) all += player.counts;
+    std::cout << "Minimised during a turn: " << all.minimisations << " times, in " << all.watchedSteps << " steps, "
+              << all.turnsChecked << " turns checked\n";
+    std::cout << "Keypads visited: " << all.keypadsVisited << ", quits: " << all.quits << ", in " << all.keypadSteps
+              << " steps\n";
   }
 
   std::set<std::string> PanelsNeverSeen() {
