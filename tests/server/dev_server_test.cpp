@@ -123,6 +123,10 @@ TEST(OnTheDevServer, AnAccountWhoseTokenIsGoneSignsInAgainAndIsNotReplacedByAGue
   EXPECT_EQ(game.Look().TopPanel(), "loginPanel");
   EXPECT_EQ(game.Look().Text("Text_UserName"), "Asha Rao");
   EXPECT_EQ(server.Get("/inspect/users").Items().size(), accounts);
-  EXPECT_EQ(Json::Parse(game.folder.Read("preferences.json")).value()[MultiPlayerManager::PREFS_LOGINWITH].Int(),
-            LOGOUT);
+  // The preferences reach the disk within a frame of their change.
+  const auto isSignedOutOnTheDisk = [&game](const View&) {
+    const std::optional<Json> preferences = Json::Parse(game.folder.Read("preferences.json"));
+    return preferences && (*preferences)[MultiPlayerManager::PREFS_LOGINWITH].Int() == LOGOUT;
+  };
+  EXPECT_TRUE(game.WaitUntil(isSignedOutOnTheDisk));
 }
