@@ -76,7 +76,11 @@ export class Gateway {
 
   /** After a reconnection a client sends what it had queued before it signs in; that is served now. */
   serveHeldRequests(link) {
-    for (const request of link.held.splice(0)) this.#serve(link, request);
+    for (const request of link.held.splice(0)) {
+      // A cut among them signs the link out, and the rest are lost with it.
+      if (!link.user) return;
+      this.#serve(link, request);
+    }
   }
 
   /** Drops the transport as a failing network would, so that the client reconnects by itself. */
