@@ -42,6 +42,7 @@ const std::vector<std::string> kTexts = {"\n",  "0",      "123456\n",   "5550100
                                          "   ", "Mira\n", "<b>%zz</b>", "नमस्ते 🎲",     std::string(120, 'W')};
 
 // What a person who wants the lobby taps, the first that is offered. Failing these, the back key.
+constexpr const char* kAgreeToThePolicy = "Please read and agree privacy policy.";
 constexpr std::array kWaysOut = {"Button_Dismiss",    "Button_Later",       "Button_Ok",        "Button_Home",
                                  "Button_GuestLogin", "Button_PlayAsGuest", "Button_LeaveTeam", "Button_Close"};
 
@@ -199,6 +200,12 @@ class Player {
 
   std::string QuitStep(const View& view, bool backKeyIsBlocked) {
     if (view.TopPanel() == "confirmationPanel") return view.CanTap("Button_Yes") ? "tap Button_Yes" : "back";
+    // The login panel blocks the back key, and its guest button wants the policy agreed to first.
+    if (view.Text("Text_DialogueMessage") == kAgreeToThePolicy) isPolicyToBeAgreed_ = true;
+    if (isPolicyToBeAgreed_ && view.CanTap("Toggle_PrivacyPolicy")) {
+      isPolicyToBeAgreed_ = false;
+      return "tap Toggle_PrivacyPolicy";
+    }
     if (!backKeyIsBlocked) return "back";
     const auto* way = std::ranges::find_if(kWaysOut, [&view](const char* path) { return view.CanTap(path); });
     if (way != kWaysOut.end()) return Concat("tap ", *way);
@@ -352,6 +359,7 @@ class Player {
   bool isPaused_ = false;
   // Since the start of this run of the game.
   bool hasSeenTeam_ = false;
+  bool isPolicyToBeAgreed_ = false;
   std::map<std::string, int> taps_;
   std::deque<std::string> trail_;
 };
