@@ -31,7 +31,8 @@ Dues::Dues() {
     if (std::optional<Due> due = Decode(item)) {
       dues_.push_back(std::move(*due));
     } else {
-      Log::Error("A stored due that cannot be read was passed over: ", item.Dump());
+      // Its detail may hold a receipt, which stays out of the log.
+      Log::Error("A stored due that cannot be read was passed over: ", item["id"].Text());
     }
   }
 }
