@@ -44,7 +44,7 @@ constexpr double kPatience = 8;  // game seconds for a button to be offered
 constexpr double kMatchSeconds = 120;
 // Real seconds that a game waits at its offer while other games may still take it, and for a guest who took it.
 constexpr double kHostSeconds = 45;
-constexpr double kGuestSeconds = 20;
+constexpr double kGuestSeconds = 30;
 constexpr double kSettleSeconds = 6;
 constexpr int kLeaguePrizeCoins = 1'000'000;
 constexpr int kLeftStatus = 1;
@@ -391,11 +391,9 @@ class Device {
     if (reached) {
       for (const char digit : offer.code) Tap(Concat("Panel_Keypad/Button_", digit));
     }
-    if (!reached || !Step({requests.at(static_cast<size_t>(offer.table))}) || !TapWhenOffered("Button_JoinRoom")) {
-      tableBoard.GiveBack(offer);
-      return;
-    }
-    EnterRoom(/*videoInsured=*/false);
+    const bool joined = reached && Step({requests.at(static_cast<size_t>(offer.table))}) &&
+                        TapWhenOffered("Button_JoinRoom") && EnterRoom(/*videoInsured=*/false);
+    if (!joined) tableBoard.GiveBack(offer);
   }
 
   // Offers a table or team to the other games, and waits until a guest has come, as `hasCome` tells, or until no game
@@ -434,8 +432,9 @@ class Device {
     return 0;
   }
 
-  void EnterRoom(bool videoInsured) {
-    if (!game.WaitUntil([](const View& view) { return view.Screen() == "online"; }, {}, 30)) return;
+  // False when the match screen never came.
+  bool EnterRoom(bool videoInsured) {
+    if (!game.WaitUntil([](const View& view) { return view.Screen() == "online"; }, {}, 30)) return false;
     const std::string user = Current();
     const std::string room = server_.Get("/inspect/users/" + user)["room_id"].Text();
     if (videoInsured && !room.empty()) {
@@ -443,6 +442,7 @@ class Device {
       books[user].insuranceUncertain = false;
     }
     PlayMatch(room);
+    return true;
   }
 
   void PlayMatch(const std::string& room) {
@@ -726,6 +726,7 @@ class Audit {
 
   std::vector<std::string> mismatches;
   int roomsForgotten = 0;
+  std::map<std::string, std::set<std::string>> roomsByKind;  // the rooms held to the ledger, by id
 
  private:
   // The entries of one cause, of any currency unless one is named.
@@ -824,6 +825,7 @@ class Audit {
       }
       const Json& state = kept->second;
       Expect(state["state"].Text() == "finished", where + " is not over at rest");
+      roomsByKind[state["kind"].Text()].insert(room);
       for (const Json& seat : state["players"].Items()) {
         if (seat["user_id"].Text() != user_) continue;
         ExpectEqual(Sum(causes["prize"]), seat["prize"].Long(), where + ": the prize");
@@ -929,6 +931,8 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   for (const auto& [kind, count] : figures.faults) std::cout << ' ' << kind << ' ' << count << ',';
   std::cout << "\nrefusals seen:";
   for (const auto& [text, count] : figures.refusalsSeen) std::cout << " \"" << text << "\" " << count << ',';
+  std::cout << "\nrooms played to their results:";
+  for (const auto& [kind, rooms] : audit.roomsByKind) std::cout << ' ' << kind << ' ' << rooms.size() << ',';
   std::cout << '\n' << mismatches.size() << " mismatches; " << audit.roomsForgotten << " rooms no longer kept\n";
 }
 
