@@ -379,7 +379,8 @@ class Device {
     const auto showsCode = [kCaption](const View& view) { return view.Text("Text_TeamCode").starts_with(kCaption); };
     if (!game.WaitUntil(showsCode, {}, 10)) return;
     const Offer offer{Table::TeamCode, Look().Text("Text_TeamCode").substr(kCaption.size()), index_};
-    if (AwaitGuest(offer, [](const View& view) { return view.Screen() == "online"; })) EnterRoom(/*videoInsured=*/false);
+    if (AwaitGuest(offer, [](const View& view) { return view.Screen() == "online"; }))
+      EnterRoom(/*videoInsured=*/false);
   }
 
   // Takes a seat at what another game has offered, by its code on the keypad.
@@ -403,7 +404,7 @@ class Device {
     --possibleGuests;
     bool came = false;
     std::optional<std::chrono::steady_clock::time_point> taken;
-    const bool ended = game.WaitUntil(
+    const bool isOver = game.WaitUntil(
         [&](const View& view) {
           came = hasCome(view);
           if (tableBoard.IsOpen(offer.code)) {
@@ -418,7 +419,10 @@ class Device {
         {}, kHostSeconds);
     tableBoard.Close(offer.code);
     ++possibleGuests;
-    Trace(came ? "(a guest came)" : ended ? "(no guest comes)" : "(no guest came in time)");
+    Trace(came     ? "(a guest came)"
+          : taken  ? "(the guest did not come)"
+          : isOver ? "(no game is left to come)"
+                   : "(no guest came in time)");
     return came;
   }
 
