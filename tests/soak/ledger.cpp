@@ -882,6 +882,7 @@ class Ledger : public testing::Test {
 TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   const Soak& soak = *Soak::instance;
   for (int index = 0; index < kDevices; ++index) devices.emplace_back(server, index, soak.seed);
+  possibleGuests = kDevices;
   std::vector<std::string> failures(kDevices);
   // The rest begins once no game has anything left to do for another. A game lives only as long as the thread that
   // started it, so each game has one thread for the whole run.
