@@ -5,12 +5,15 @@
 // Each game is played by a thread of its own, so the seed fixes the choices of each but not how they interleave.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <chrono>
 #include <deque>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -39,6 +42,9 @@ constexpr int kCalmFlowOdds = 4;
 constexpr double kStepSeconds = 0.25;
 constexpr double kPatience = 8;  // game seconds for a button to be offered
 constexpr double kMatchSeconds = 120;
+// Real seconds that a game waits at its offer while other games may still take it, and for a guest who took it.
+constexpr double kHostSeconds = 45;
+constexpr double kGuestSeconds = 30;
 constexpr double kSettleSeconds = 6;
 constexpr int kLeaguePrizeCoins = 1'000'000;
 constexpr int kLeftStatus = 1;
@@ -113,6 +119,11 @@ bool IsIdleLobby(const View& view) {
   return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
 }
 
+bool HasPanel(const View& view, const std::string& name) {
+  const std::vector<Json> panels = view.look["panels"].Items();
+  return std::ranges::any_of(panels, [&name](const Json& panel) { return panel.Text() == name; });
+}
+
 bool ShowsAd(const View& view) { return !view.Text("Sheets/HouseAd").empty(); }
 
 std::string Shown(int64_t amount) { return UIManager::FormatPriceValue(amount); }
@@ -120,31 +131,58 @@ std::string Shown(int64_t amount) { return UIManager::FormatPriceValue(amount); 
 // Closing a league touches every account, so one thread does it at a time.
 std::mutex leagueMutex;
 
-// The code of a private table that one game has opened and waits at, for another to join.
+// The ways into a room that take two games: one opens it and waits, another joins it by its code.
+enum class Table { Private, PrivateTeam, TeamCode };
+
+// What one game has opened and waits at, for another to join.
+struct Offer {
+  Table table = Table::Private;
+  std::string code;
+  int host = 0;  // the index of the device
+};
+
+// The codes that the games offer one another.
 class TableBoard {
  public:
-  void Open(const std::string& code) {
+  void Open(const Offer& offer) {
     const std::lock_guard lock(mutex_);
-    code_ = code;
+    offers_.push_back(offer);
+    waiting_.insert(offer.code);
   }
-  // The code, once: whoever takes it is the guest.
-  std::string Take() {
+  // From a guest who could not go through with it, while its host still waits.
+  void GiveBack(const Offer& offer) {
     const std::lock_guard lock(mutex_);
-    return std::exchange(code_, "");
+    if (waiting_.contains(offer.code)) offers_.push_back(offer);
   }
-  // False when a guest has taken it already.
-  bool Close(const std::string& code) {
+  // An offer of another game, once: whoever takes it is the guest.
+  std::optional<Offer> Take(int guest) {
     const std::lock_guard lock(mutex_);
-    if (code_ != code) return false;
-    code_.clear();
-    return true;
+    const auto found = std::ranges::find_if(offers_, [guest](const Offer& offer) { return offer.host != guest; });
+    if (found == offers_.end()) return std::nullopt;
+    const Offer offer = *found;
+    offers_.erase(found);
+    return offer;
+  }
+  bool IsOpen(const std::string& code) {
+    const std::lock_guard lock(mutex_);
+    return std::ranges::any_of(offers_, [&code](const Offer& offer) { return offer.code == code; });
+  }
+  void Close(const std::string& code) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(offers_, [&code](const Offer& offer) { return offer.code == code; });
+    waiting_.erase(code);
   }
 
  private:
   std::mutex mutex_;
-  std::string code_;
+  std::vector<Offer> offers_;
+  std::set<std::string> waiting_;  // the codes whose hosts wait
 };
 TableBoard tableBoard;
+// The games that may still take an offer: those that play their flows and are not waiting at an offer of their own.
+std::atomic<int> possibleGuests = kDevices;
+
+constexpr std::array kGuestFlows = {"private room, joined", "private team room, joined", "team code room, joined"};
 
 class Device {
  public:
@@ -152,6 +190,7 @@ class Device {
       : game(server, static_cast<int>(seed) * kDevices + index, {"--ads", "on"}),
         server_(server),
         email_(kGoogleAccounts.at(index)),
+        index_(index),
         chance_(seed * kDevices + index) {}
 
   // Both accounts exist from the start, and the guest is signed in.
@@ -177,17 +216,26 @@ class Device {
         {"random room", &Device::RandomRoom},
         {"team room", &Device::TeamRoom},
         {"private room", &Device::PrivateRoom},
+        {"private team room", &Device::PrivateTeamRoom},
+        {"team code room", &Device::TeamCodeRoom},
         {"offline boosts", &Device::OfflineBoosts},
         {"referral", &Device::Referral},
         {"league prize", &Device::LeaguePrize},
     };
-    const auto& [kind, flow] = chance_.AnyOf(kFlows);
+    auto [kind, flow] = chance_.AnyOf(kFlows);
+    isCalm_ = chance_.OneIn(kCalmFlowOdds);
+    // What another game has opened is joined first, so that no game waits long for a guest.
+    const std::optional<Offer> offer = tableBoard.Take(index_);
+    if (offer) kind = kGuestFlows.at(static_cast<size_t>(offer->table));
     ++figures.flows;
     ++figures.flowsByKind[kind];
     Trace(kind);
-    isCalm_ = chance_.OneIn(kCalmFlowOdds);
     const int faultsBefore = figures.FaultCount();
-    (this->*flow)();
+    if (offer) {
+      Join(*offer);
+    } else {
+      (this->*flow)();
+    }
     ToTheLobby();
     // After a flow that nothing disturbed, the header must come to show the server's balances by itself.
     if (figures.FaultCount() == faultsBefore) CompareShown(mismatches, Concat(" after ", kind));
@@ -297,26 +345,100 @@ class Device {
     if (Step({"reqTeamFindRoom"}) && TapWhenOffered("Button_Play")) EnterRoom(/*videoInsured=*/false);
   }
 
-  // Joins the table that another game has opened, or opens one and starts it once somebody has come.
+  // Opens a table, and starts it once another game has joined it.
   void PrivateRoom() {
     if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends")) return;
-    if (const std::string code = tableBoard.Take(); !code.empty()) {
-      if (!TapWhenOffered("Button_Join")) return;
-      for (const char digit : code) Tap(Concat("Panel_Keypad/Button_", digit));
-      if (Step({"friend_join_room"}) && TapWhenOffered("Button_JoinRoom")) EnterRoom(/*videoInsured=*/false);
-      return;
-    }
     if (!Step({"friend_create_room"}) || !TapWhenOffered("Button_Play")) return;
     if (!game.WaitUntil([](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); }, {}, 10)) return;
-    const std::string code = Look().Text("Text_RoomCode");
-    tableBoard.Open(code);
-    const bool joined = game.WaitUntil([](const View& view) { return view.CanTap("Button_StartGame"); }, {}, 12);
-    if (tableBoard.Close(code) && !joined) return;
+    const Offer offer{Table::Private, Look().Text("Text_RoomCode"), index_};
+    if (!AwaitGuest(offer, [](const View& view) { return view.CanTap("Button_StartGame"); })) return;
     if (Step({"friend_request_game_start"}) && TapWhenOffered("Button_StartGame")) EnterRoom(/*videoInsured=*/false);
   }
 
-  void EnterRoom(bool videoInsured) {
-    if (!game.WaitUntil([](const View& view) { return view.Screen() == "online"; }, {}, 30)) return;
+  // Opens a private team room for another game. The seats that no game takes go to the server's players, as if
+  // friends had come.
+  void PrivateTeamRoom() {
+    if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends") || !TapWhenOffered("Toggle_TeamUpMode")) return;
+    if (!Step({"reqCreateTeamFriendRoom"}) || !TapWhenOffered("Button_Play")) return;
+    if (!game.WaitUntil([](const View& view) { return view.Text("Text_RoomCode").starts_with('0'); }, {}, 10)) return;
+    const Offer offer{Table::PrivateTeam, Look().Text("Text_RoomCode"), index_};
+    const std::string room = server_.Get("/inspect/users/" + Current())["room_id"].Text();
+    AwaitGuest(offer, [this, &room](const View&) { return HumansIn(room) >= 2; });
+    const std::vector<Json> rooms = server_.Get("/inspect/rooms").Items();
+    const bool isWaiting = std::ranges::any_of(
+        rooms, [&room](const Json& state) { return state["id"].Text() == room && state["state"].Text() == "waiting"; });
+    if (!room.empty() && isWaiting && HumansIn(room) > 0) server_.Post("/inspect/rooms/" + room + "/fill");
+    EnterRoom(/*videoInsured=*/false);
+  }
+
+  // Forms a team, and plays with the partner who joins it by its code.
+  void TeamCodeRoom() {
+    if (!Step({}) || !TapWhenOffered("Button_TeamUp") || !TapWhenOffered("Toggle_Quick")) return;
+    if (!Step({"reqTeamCreate"}) || !TapWhenOffered("Button_CreateTeam")) return;
+    constexpr std::string_view kCaption = "Team Code : ";
+    const auto showsCode = [kCaption](const View& view) { return view.Text("Text_TeamCode").starts_with(kCaption); };
+    if (!game.WaitUntil(showsCode, {}, 10)) return;
+    const Offer offer{Table::TeamCode, Look().Text("Text_TeamCode").substr(kCaption.size()), index_};
+    if (AwaitGuest(offer, [](const View& view) { return view.Screen() == "online"; }))
+      EnterRoom(/*videoInsured=*/false);
+  }
+
+  // Takes a seat at what another game has offered, by its code on the keypad.
+  void Join(const Offer& offer) {
+    const bool isTeamCode = offer.table == Table::TeamCode;
+    const std::array requests = {"friend_join_room", "reqJoinTeamFriendRoom", "reqTeamJoin"};
+    const bool reached = Step({}) && TapWhenOffered(isTeamCode ? "Button_TeamUp" : "Button_PlayWithFriends") &&
+                         TapWhenOffered("Button_Join");
+    if (reached) {
+      for (const char digit : offer.code) Tap(Concat("Panel_Keypad/Button_", digit));
+    }
+    const bool joined = reached && Step({requests.at(static_cast<size_t>(offer.table))}) &&
+                        TapWhenOffered("Button_JoinRoom") && EnterRoom(/*videoInsured=*/false);
+    if (!joined) tableBoard.GiveBack(offer);
+  }
+
+  // Offers a table or team to the other games, and waits until a guest has come, as `hasCome` tells, or until no game
+  // is left that could come. True when one came.
+  bool AwaitGuest(const Offer& offer, const std::function<bool(const View&)>& hasCome) {
+    tableBoard.Open(offer);
+    --possibleGuests;
+    bool came = false;
+    std::optional<std::chrono::steady_clock::time_point> taken;
+    const bool isOver = game.WaitUntil(
+        [&](const View& view) {
+          came = hasCome(view);
+          if (tableBoard.IsOpen(offer.code)) {
+            taken.reset();
+          } else if (!taken) {
+            taken = std::chrono::steady_clock::now();
+          }
+          const bool isLate =
+              taken && std::chrono::steady_clock::now() - *taken > std::chrono::duration<double>(kGuestSeconds);
+          return came || isLate || (!taken && possibleGuests == 0);
+        },
+        {}, kHostSeconds);
+    tableBoard.Close(offer.code);
+    ++possibleGuests;
+    Trace(came     ? "(a guest came)"
+          : taken  ? "(the guest did not come)"
+          : isOver ? "(no game is left to come)"
+                   : "(no guest came in time)");
+    return came;
+  }
+
+  // The players of a room who are not the server's.
+  int HumansIn(const std::string& room) const {
+    for (const Json& state : server_.Get("/inspect/rooms").Items()) {
+      if (state["id"].Text() != room) continue;
+      const std::vector<Json> players = state["players"].Items();
+      return static_cast<int>(std::ranges::count_if(players, [](const Json& seat) { return !seat["bot"].Bool(); }));
+    }
+    return 0;
+  }
+
+  // False when the match screen never came.
+  bool EnterRoom(bool videoInsured) {
+    if (!game.WaitUntil([](const View& view) { return view.Screen() == "online"; }, {}, 30)) return false;
     const std::string user = Current();
     const std::string room = server_.Get("/inspect/users/" + user)["room_id"].Text();
     if (videoInsured && !room.empty()) {
@@ -324,6 +446,7 @@ class Device {
       books[user].insuranceUncertain = false;
     }
     PlayMatch(room);
+    return true;
   }
 
   void PlayMatch(const std::string& room) {
@@ -476,8 +599,12 @@ class Device {
     const auto wayOut = [this, &idleLooks](const View& view) {
       if (const std::string message = view.Text("Text_DialogueMessage"); !message.empty() && view.CanTap("Button_Ok"))
         ++figures.refusalsSeen[message];
+      if (view.TopPanel() == "teamUpMatchingInvitePanelParent" && view.CanTap("Button_LeaveTeam")) {
+        return std::string("tap Button_LeaveTeam");
+      }
       if (view.TopPanel() == "confirmationPanel" && view.CanTap("Button_Yes")) {
-        const bool asksToLeave = view.Screen() != "lobby";
+        // In the lobby a Yes quits the game, unless it leaves a team that was formed.
+        const bool asksToLeave = view.Screen() != "lobby" || HasPanel(view, "teamUpMatchingInvitePanelParent");
         return std::string(asksToLeave ? "tap Button_Yes" : "tap Button_No");
       }
       if (view.TopPanel() == "loginPanel") {
@@ -565,6 +692,7 @@ class Device {
 
   const DevServer& server_;
   std::string email_;
+  int index_;
   Chance chance_;
   std::array<std::string, 2> accounts_;
   int current_ = 0;
@@ -602,6 +730,7 @@ class Audit {
 
   std::vector<std::string> mismatches;
   int roomsForgotten = 0;
+  std::map<std::string, std::set<std::string>> roomsByKind;  // the rooms held to the ledger, by id
 
  private:
   // The entries of one cause, of any currency unless one is named.
@@ -700,6 +829,7 @@ class Audit {
       }
       const Json& state = kept->second;
       Expect(state["state"].Text() == "finished", where + " is not over at rest");
+      roomsByKind[state["kind"].Text()].insert(room);
       for (const Json& seat : state["players"].Items()) {
         if (seat["user_id"].Text() != user_) continue;
         ExpectEqual(Sum(causes["prize"]), seat["prize"].Long(), where + ": the prize");
@@ -752,6 +882,7 @@ class Ledger : public testing::Test {
 TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   const Soak& soak = *Soak::instance;
   for (int index = 0; index < kDevices; ++index) devices.emplace_back(server, index, soak.seed);
+  possibleGuests = kDevices;
   std::vector<std::string> failures(kDevices);
   // The rest begins once no game has anything left to do for another. A game lives only as long as the thread that
   // started it, so each game has one thread for the whole run.
@@ -770,6 +901,7 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
       device.SetUp();
       for (int64_t flow = index; flow < soak.ledgerFlows; flow += kDevices) device.PlayFlow();
     });
+    --possibleGuests;
     flowsDone.arrive_and_wait();
     attempt([&] { device.Rest(); });
   };
@@ -804,6 +936,8 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   for (const auto& [kind, count] : figures.faults) std::cout << ' ' << kind << ' ' << count << ',';
   std::cout << "\nrefusals seen:";
   for (const auto& [text, count] : figures.refusalsSeen) std::cout << " \"" << text << "\" " << count << ',';
+  std::cout << "\nrooms played to their results:";
+  for (const auto& [kind, rooms] : audit.roomsByKind) std::cout << ' ' << kind << ' ' << rooms.size() << ',';
   std::cout << '\n' << mismatches.size() << " mismatches; " << audit.roomsForgotten << " rooms no longer kept\n";
 }
 
