@@ -292,16 +292,22 @@ class Device {
     if (!TapWhenOffered("Button_CollectCoinRewards", 2)) TapWhenOffered("Button_CollectDiamondRewards", 2);
   }
 
-  // The server's diamonds drop to fewer than an insurance and a few boosts cost, and the game learns it at its next
-  // sign-in. Insured joins and boosts it cannot pay are refused, and the header must show the server's balance after
-  // them, faults or not.
+  // The server's diamonds drop to fewer than an insurance and a few boosts cost, as if spent on another phone. Insured
+  // joins and boosts that the account cannot pay are refused. When the game has learnt the balance at a sign-in, the
+  // header must show the server's after them, faults or not; when it has not, the server refuses it, and only at rest
+  // is the header held to the server's.
   void LowOnDiamonds() {
     server_.Post("/inspect/users/" + Current(), {{"diamonds", chance_.Pick(kLowDiamonds)}});
-    Restart();
+    const bool isKnown = chance_.OneIn(2);
+    if (isKnown) {
+      Restart();
+    } else {
+      ++figures.faults["diamonds spent elsewhere"];
+    }
     ToTheLobby();
     RandomRoom();
     ToTheLobby();
-    CompareShown(mismatches, " after a room low on diamonds");
+    if (isKnown) CompareShown(mismatches, " after a room low on diamonds");
   }
 
   void RandomRoom() {
