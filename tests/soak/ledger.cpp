@@ -71,7 +71,7 @@ enum class Fault {
 };
 constexpr std::array kFaultNames = {"cut before the request", "cut with the request", "cut with the answer",
                                     "cut before collecting",  "cut at the sign-in",   "cut twice",
-                                    "kill and restart",       "switch of account",   "stored token removed"};
+                                    "kill and restart",       "switch of account",    "stored token removed"};
 // A claim that came to nothing must have told the player so: the server's refusal, or the lost link.
 const std::set<std::string> kClaimRefusals = {"Your next bonus is not ready yet.", "You have no lucky dice left.",
                                               "You are not connected to server...",
@@ -760,7 +760,8 @@ class Audit {
     const auto isCredit = [](const Json& entry, const std::string& cause) {
       const std::string currency = entry["currency"].Text();
       // A bonus pays coins and diamonds, a bought roll costs a lucky die: one entry of each claim is its credit.
-      return entry["cause"].Text() == cause && (cause == "daily_bonus" ? currency == "coins" : currency != "lucky_rolls");
+      return entry["cause"].Text() == cause &&
+             (cause == "daily_bonus" ? currency == "coins" : currency != "lucky_rolls");
     };
     for (size_t index = 0; index < books.claims.size(); ++index) {
       const Claim& claim = books.claims[index];

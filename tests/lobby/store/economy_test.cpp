@@ -284,7 +284,8 @@ TEST_F(Economy, AnInsuredMatchLostWhileTheGameIsKilledStillPaysOut) {
   for (int tries = 0; tries < 100 && !isOver(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_TRUE(isOver());
   game.Restart();
-  std::ignore = game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
+  std::ignore =
+      game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
   game.Command("tap Panel_InsuranceRewardsPanel/Button_Claim");
   game.Wait(3);
   ExpectWallet(kStartCoins - kLossAfterPayout, kStartDiamonds - kInsurancePrice);
