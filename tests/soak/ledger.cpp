@@ -11,6 +11,7 @@
 #include <chrono>
 #include <deque>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -70,11 +71,18 @@ enum class Fault {
   CutAtSignIn,
   CutTwice,
   Restart,
-  Switch
+  Switch,
+  TokenGone
 };
 constexpr std::array kFaultNames = {"cut before the request", "cut with the request", "cut with the answer",
                                     "cut before collecting",  "cut at the sign-in",   "cut twice",
-                                    "kill and restart",       "switch of account"};
+                                    "kill and restart",       "switch of account",    "stored token removed"};
+// A claim that came to nothing must have told the player so: the server's refusal, or the lost link.
+const std::set<std::string> kClaimRefusals = {"Your next bonus is not ready yet.", "You have no lucky dice left.",
+                                              "You are not connected to server...",
+                                              "Please check your internet connection..."};
+constexpr const char* kGoogleTokenKey = "auth_GoogleToken";
+constexpr int kLowDiamonds = 12;  // an insurance and a boost or two
 
 // What one step of a flow sends, and whether it collects what an answer brought.
 struct Moment {
@@ -82,13 +90,21 @@ struct Moment {
   bool collects = false;
 };
 
+// A tap that claims the daily bonus or rolls the lucky die. The ledger's entries of its cause after `lastSeq`, up to
+// the next such claim of the account, are its credits.
+struct Claim {
+  std::string cause;
+  int64_t lastSeq = 0;
+  bool refusalSeen = false;
+  bool cutShort = false;  // the game was killed before it could show how the claim ended
+};
+
 // What the soak did for one account, kept apart from the server's ledger.
 struct Account {
   std::map<std::string, int> bought;  // by product id
   int videos = 0;                     // watched to their end in the store or on the daily bonus
   int ladderVideos = 0;
-  int bonusClaims = 0;
-  int diceRolls = 0;
+  std::vector<Claim> claims;
   int offlineBoostDiamonds = 0;
   std::map<std::string, int> boostTaps;  // by room id
   std::map<std::string, int> giftTaps;
@@ -214,6 +230,7 @@ class Device {
         {"store video", &Device::StoreVideo},
         {"video ladder", &Device::Ladder},
         {"random room", &Device::RandomRoom},
+        {"room low on diamonds", &Device::LowOnDiamonds},
         {"team room", &Device::TeamRoom},
         {"private room", &Device::PrivateRoom},
         {"private team room", &Device::PrivateTeamRoom},
@@ -237,6 +254,7 @@ class Device {
       (this->*flow)();
     }
     ToTheLobby();
+    SettleClaim();
     // After a flow that nothing disturbed, the header must come to show the server's balances by itself.
     if (figures.FaultCount() == faultsBefore) CompareShown(mismatches, Concat(" after ", kind));
   }
@@ -294,8 +312,7 @@ class Device {
 
   void DailyBonus() {
     if (!Step({}) || !TapWhenOffered("Button_DailyBonus")) return;
-    if (!Step({"request_dailybonus_claim"}) || !TapWhenOffered("Button_ClaimBonus")) return;
-    ++books[Current()].bonusClaims;
+    if (!Step({"request_dailybonus_claim"}) || !TapClaim("daily_bonus", "Button_ClaimBonus")) return;
     if (chance_.OneIn(2)) {
       if (!Step({"request_video_rewards"}) || !TapWhenOffered("Button_DoubleUpWatchVideo")) return;
       if (!WatchAd(books[Current()].videos)) return;
@@ -305,8 +322,7 @@ class Device {
 
   void LuckyRoll() {
     if (!Step({}) || !TapWhenOffered("Button_LuckyDice")) return;
-    if (!Step({"request_rolldice_bonus"}) || !TapWhenOffered("Button_Roll")) return;
-    ++books[Current()].diceRolls;
+    if (!Step({"request_rolldice_bonus"}) || !TapClaim("lucky_roll", "Button_Roll")) return;
     if (Step({.collects = true})) TapWhenOffered("Button_Collect");
   }
 
@@ -321,6 +337,24 @@ class Device {
     if (!Step({"request_dailyads_rewards"}) || !TapWhenOffered("Button_WatchVideo")) return;
     if (!WatchAd(books[Current()].ladderVideos) || !Step({.collects = true})) return;
     if (!TapWhenOffered("Button_CollectCoinRewards", 2)) TapWhenOffered("Button_CollectDiamondRewards", 2);
+  }
+
+  // The server's diamonds drop to fewer than an insurance and a few boosts cost, as if spent on another phone. Insured
+  // joins and boosts that the account cannot pay are refused. When the game has learnt the balance at a sign-in, the
+  // header must show the server's after them, faults or not; when it has not, the server refuses it, and only at rest
+  // is the header held to the server's.
+  void LowOnDiamonds() {
+    server_.Post("/inspect/users/" + Current(), {{"diamonds", chance_.Pick(kLowDiamonds)}});
+    const bool isKnown = chance_.OneIn(2);
+    if (isKnown) {
+      Restart();
+    } else {
+      ++figures.faults["diamonds spent elsewhere"];
+    }
+    ToTheLobby();
+    RandomRoom();
+    ToTheLobby();
+    if (isKnown) CompareShown(mismatches, " after a room low on diamonds");
   }
 
   void RandomRoom() {
@@ -505,12 +539,35 @@ class Device {
     if (Step({.collects = true})) TapWhenOffered("Button_ClaimBonus");
   }
 
+  // Taps a claim of the daily bonus or a lucky roll, once it is offered, and keeps what the ledger held before it.
+  bool TapClaim(const char* cause, const std::string& button) {
+    if (!game.WaitUntil([&button](const View& view) { return view.CanTap(button); }, {}, kPatience / kSpeed + 5))
+      return false;
+    const std::vector<Json> entries = server_.Get("/inspect/ledger?user_id=" + Current()).Items();
+    const Claim claim{.cause = cause, .lastSeq = entries.empty() ? 0 : entries.back()["seq"].Long()};
+    if (!Tap(button)) return false;
+    std::vector<Claim>& claims = books[Current()].claims;
+    claims.push_back(claim);
+    openClaim_ = {.user = Current(), .index = claims.size() - 1, .messagesBefore = messagesSeen_.size()};
+    return true;
+  }
+
+  // Back in the lobby after the flow of a claim: whether the player was told that it came to nothing.
+  void SettleClaim() {
+    if (!openClaim_) return;
+    Claim& claim = books[openClaim_->user].claims.at(openClaim_->index);
+    for (size_t seen = openClaim_->messagesBefore; seen < messagesSeen_.size(); ++seen)
+      claim.refusalSeen = claim.refusalSeen || kClaimRefusals.contains(messagesSeen_[seen]);
+    openClaim_.reset();
+  }
+
   // --- Faults --------------------------------------------------------------------------------------------------
 
   // Before a step: at random, one fault that fits it. False when the flow cannot go on.
   bool Step(const Moment& moment) {
     if (isCalm_ || !chance_.OneIn(kFaultOdds)) return true;
     std::vector<Fault> fitting = {Fault::CutAtSignIn, Fault::CutTwice, Fault::Restart, Fault::Switch};
+    if (current_ == 1) fitting.push_back(Fault::TokenGone);
     if (*moment.request)
       fitting.insert(fitting.end(), {Fault::CutBeforeRequest, Fault::RequestLost, Fault::AnswerLost});
     if (moment.collects) fitting.push_back(Fault::CutBeforeCollect);
@@ -530,6 +587,7 @@ class Device {
         ToTheLobby();
         SignInAs(1 - current_);
         return false;
+      case Fault::TokenGone: ForgetToken(); return false;
     }
     return true;
   }
@@ -542,7 +600,24 @@ class Device {
   void Restart() {
     Trace("(restart)");
     watching_ = nullptr;
+    if (openClaim_) books[openClaim_->user].claims.at(openClaim_->index).cutShort = true;
     game.Restart();
+  }
+
+  // While the game is down, the Google account's session token goes from the protected store. The game must have the
+  // player sign in to that same account again, and make no guest in its place.
+  void ForgetToken() {
+    Trace("(the stored token removed)");
+    game.Kill();
+    std::vector<Json::Member> kept;
+    for (const Json::Member& secret : Json::Parse(game.folder.Read("secrets.json")).value_or(Json()).Members()) {
+      if (secret.first != kGoogleTokenKey) kept.push_back(secret);
+    }
+    game.folder.Write("secrets.json", Json::Object(kept).Dump());
+    Restart();
+    ToTheLobby();
+    if (const std::string id = SignedInUser(); id != Current())
+      throw std::runtime_error(Concat("signed in as ", id, " for ", Current(), " once its token was gone"));
   }
 
   // --- Playing ------------------------------------------------------------------------------------------------
@@ -597,8 +672,10 @@ class Device {
   void ToTheLobby() {
     int idleLooks = 0;
     const auto wayOut = [this, &idleLooks](const View& view) {
-      if (const std::string message = view.Text("Text_DialogueMessage"); !message.empty() && view.CanTap("Button_Ok"))
+      if (const std::string message = view.Text("Text_DialogueMessage"); !message.empty() && view.CanTap("Button_Ok")) {
         ++figures.refusalsSeen[message];
+        messagesSeen_.push_back(message);
+      }
       if (view.TopPanel() == "teamUpMatchingInvitePanelParent" && view.CanTap("Button_LeaveTeam")) {
         return std::string("tap Button_LeaveTeam");
       }
@@ -697,6 +774,14 @@ class Device {
   std::array<std::string, 2> accounts_;
   int current_ = 0;
   int* watching_ = nullptr;  // what counts the ad that is showing
+  // The claim of the flow under way: whose it is, and how many messages the player had seen before it.
+  struct OpenClaim {
+    std::string user;
+    size_t index = 0;
+    size_t messagesBefore = 0;
+  };
+  std::optional<OpenClaim> openClaim_;
+  std::vector<std::string> messagesSeen_;
   bool isCalm_ = false;
   std::vector<std::string> trail_;
 };
@@ -731,6 +816,9 @@ class Audit {
   std::vector<std::string> mismatches;
   int roomsForgotten = 0;
   std::map<std::string, std::set<std::string>> roomsByKind;  // the rooms held to the ledger, by id
+  int claimsCredited = 0;
+  int claimsRefused = 0;
+  int claimsCutShort = 0;
 
  private:
   // The entries of one cause, of any currency unless one is named.
@@ -790,11 +878,45 @@ class Audit {
   void CheckRewards(const Account& books) {
     ExpectEqual(std::ssize(Of("video")), books.videos, "videos");
     ExpectEqual(std::ssize(Of("video_ladder")), std::min(books.ladderVideos, kLadderRungs), "ladder videos");
-    Expect(std::ssize(Of("daily_bonus", "coins")) <= books.bonusClaims, "more daily bonuses than claims");
-    Expect(std::ssize(Of("lucky_roll")) - std::ssize(Of("lucky_roll", "lucky_rolls")) <= books.diceRolls,
-           "more lucky rolls than taps");
+    CheckClaims(books);
     ExpectEqual(-Sum(Of("offline_boost")), books.offlineBoostDiamonds, "diamonds for offline boosts");
     Expect(std::ssize(Of("league_prize")) >= books.leagueWins, Concat("fewer league prizes than ", books.leagueWins));
+  }
+
+  // Each claim is credited once, or came to nothing with a message that the player saw, or was cut short by a kill.
+  void CheckClaims(const Account& books) {
+    const auto isCredit = [](const Json& entry, const std::string& cause) {
+      const std::string currency = entry["currency"].Text();
+      // A bonus pays coins and diamonds, a bought roll costs a lucky die: one entry of each claim is its credit.
+      return entry["cause"].Text() == cause &&
+             (cause == "daily_bonus" ? currency == "coins" : currency != "lucky_rolls");
+    };
+    for (size_t index = 0; index < books.claims.size(); ++index) {
+      const Claim& claim = books.claims[index];
+      int64_t until = std::numeric_limits<int64_t>::max();
+      for (size_t next = index + 1; next < books.claims.size(); ++next) {
+        if (books.claims[next].cause == claim.cause) {
+          until = books.claims[next].lastSeq;
+          break;
+        }
+      }
+      int64_t credits = 0;
+      for (const Json& entry : entries_) {
+        const int64_t seq = entry["seq"].Long();
+        if (seq > claim.lastSeq && seq <= until && isCredit(entry, claim.cause)) ++credits;
+      }
+      const std::string what = Concat(claim.cause, " claim ", index + 1);
+      Expect(credits <= 1, Concat(what, " credited ", credits, " times"));
+      if (credits == 1) {
+        ++claimsCredited;
+      } else if (claim.refusalSeen) {
+        ++claimsRefused;
+      } else if (claim.cutShort) {
+        ++claimsCutShort;
+      } else {
+        Expect(false, what + " neither credited nor refused where the player saw it");
+      }
+    }
   }
 
   void CheckRooms(const Account& books) {
@@ -927,6 +1049,9 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
     }
   }
   mismatches.insert(mismatches.end(), audit.mismatches.begin(), audit.mismatches.end());
+  // No account was ever replaced by a new guest: there are still the two of each phone.
+  if (const size_t accounts = server.Get("/inspect/users").Items().size(); accounts != 2 * kDevices)
+    mismatches.push_back(Concat(accounts, " accounts on the server"));
   EXPECT_THAT(mismatches, testing::IsEmpty());
   EXPECT_THAT(server.Log(), testing::Not(testing::HasSubstr("failed")));
 
@@ -938,7 +1063,10 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   for (const auto& [text, count] : figures.refusalsSeen) std::cout << " \"" << text << "\" " << count << ',';
   std::cout << "\nrooms played to their results:";
   for (const auto& [kind, rooms] : audit.roomsByKind) std::cout << ' ' << kind << ' ' << rooms.size() << ',';
-  std::cout << '\n' << mismatches.size() << " mismatches; " << audit.roomsForgotten << " rooms no longer kept\n";
+  std::cout << "\nclaims of the daily bonus and lucky rolls: " << audit.claimsCredited << " credited, "
+            << audit.claimsRefused << " refused where the player saw it, " << audit.claimsCutShort
+            << " cut short by a kill\n";
+  std::cout << mismatches.size() << " mismatches; " << audit.roomsForgotten << " rooms no longer kept\n";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The ways to coins and diamonds, played in the real game against the real development server.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "lobby/panels/ui_manager.h"
 #include "lobby/store/in_app_manager.h"
 #include "platform/text.h"
@@ -265,4 +268,25 @@ TEST_F(Economy, AnInsuredJoinThatTheServerRefusesChargesNoDiamondsAndShowsNone) 
   TapWhenOffered("Button_Ok");
   EXPECT_EQ(User()["diamonds"].Long(), kStartDiamonds);
   EXPECT_EQ(game.Look().Text("Text_UserDiamonds"), ToText(kStartDiamonds));
+}
+
+TEST_F(Economy, AnInsuredMatchLostWhileTheGameIsKilledStillPaysOut) {
+  server.OverrideSettings(kQuickLoss);
+  game.Tap("Button_PlayOnline");
+  game.Tap("Button_PlayWithInsurance");
+  game.Tap("Button_SpendDiamond");
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.Screen() == "online"; }));
+  game.Kill();
+  const auto isOver = [this] {
+    const std::vector<Json> rooms = server.Get("/inspect/rooms").Items();
+    return !rooms.empty() && rooms.at(0)["state"].Text() == "finished";
+  };
+  for (int tries = 0; tries < 100 && !isOver(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(isOver());
+  game.Restart();
+  std::ignore =
+      game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
+  game.Command("tap Panel_InsuranceRewardsPanel/Button_Claim");
+  game.Wait(3);
+  ExpectWallet(kStartCoins - kLossAfterPayout, kStartDiamonds - kInsurancePrice);
 }

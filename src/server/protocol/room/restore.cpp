@@ -1,6 +1,7 @@
 // MultiPlayerManager: asking for a room that the client may have lost, and what becomes of the answer.
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "match/online/game_play_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
@@ -137,6 +138,9 @@ void MultiPlayerManager::SetPreviousRoomGameRecordData(const Json& rows) {
   UIManager& ui = *UIManager::instance;
   if (ui.CurrentScreen() == Screen::Online) {
     ui.ShowGameOverPanel(Ranking(rows, "profileUrl", "ResponsePreviousRoom").rows, /*celebrate=*/false);
+  } else {
+    // The match ended while the game was down: the player is back at the main menu, and an insured loss pays out.
+    GamePlayInsuranceManager::instance->StartCoroutineForRequestInsuranceReward();
   }
   EndMatch();
 }
