@@ -183,7 +183,11 @@ void MultiPlayerManager::ShowUserInLobby(const UserData& user) {
 void MultiPlayerManager::LookForInterruptedRoom() {
   if (StoredRoomId().empty()) {
     UIManager::instance->plainPanelWithLogo.SetActive(false);
-    isPlayerComeFirstTime = false;
+    // At the start, an insurance still chosen belongs to a match that was never returned from: the game went down on
+    // its results, or a refused session forgot the room. Its payout is due; the server pays only what it owes.
+    if (std::exchange(isPlayerComeFirstTime, false)) {
+      GamePlayInsuranceManager::instance->StartCoroutineForRequestInsuranceReward();
+    }
     AdmobManager::instance->JoinInsuredTable();
   } else if (isUserAlreadyEnterIntoTheGameWhenNetNotConnected) {
     Log::Error("ALREADY IN THE GAME WHEN TRY TO REQUEST FOR PREVIOUS ROOM");

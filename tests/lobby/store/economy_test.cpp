@@ -290,3 +290,40 @@ TEST_F(Economy, AnInsuredMatchLostWhileTheGameIsKilledStillPaysOut) {
   game.Wait(3);
   ExpectWallet(kStartCoins - kLossAfterPayout, kStartDiamonds - kInsurancePrice);
 }
+
+// The game is killed on the results of an insured loss, before the return to the main menu, and at its restart the
+// account signs in again, or its session has expired, which forgets the room.
+TEST_F(Economy, AnInsuredLossIsPaidOutThoughTheGameWentDownOnItsResults) {
+  constexpr const char* kAccount = "Button_Account_iris@varnelo.example";
+  game.Tap("Button_Setting");
+  game.Tap("Button_FacebookLogOut");
+  TapWhenOffered("Button_GoogleLogin");
+  TapWhenOffered(kAccount);
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel().empty(); }));
+  const std::string google = Json::Parse(game.folder.Read("preferences.json")).value()["userId"].Text();
+  server.OverrideSettings(kQuickLoss);
+  for (const bool expired : {false, true}) {
+    SCOPED_TRACE(expired ? "the session expired" : "signed in again");
+    const int64_t coins = CoinsOf(google);
+    TapWhenOffered("Button_PlayOnline");
+    game.Tap("Button_PlayWithInsurance");
+    game.Tap("Button_SpendDiamond");
+    ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel().starts_with("gameOver"); }));
+    game.Kill();
+    if (expired) {
+      const Json secrets = Json::Parse(game.folder.Read("secrets.json")).value_or(Json::Object());
+      game.folder.Write("secrets.json", With(secrets, {{"auth_GoogleToken", ""}}).Dump());
+    }
+    game.Restart();
+    if (expired) {
+      TapWhenOffered("Button_Ok");
+      TapWhenOffered("Button_GoogleLogin");
+      TapWhenOffered(kAccount);
+    }
+    std::ignore =
+        game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
+    game.Command("tap Panel_InsuranceRewardsPanel/Button_Claim");
+    game.Wait(3);
+    EXPECT_EQ(CoinsOf(google), coins - kLossAfterPayout);
+  }
+}
