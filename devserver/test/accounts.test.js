@@ -38,6 +38,23 @@ test('a guest token outlives a logout, but not the account', async (t) => {
   assert.equal((await client.signIn(token)).answer.status, false);
 });
 
+test('a refused sign-in ends that one session as expired, once, and the account can sign in anew', async (t) => {
+  const server = await serve(t);
+  const google = { google_userid: 'g1', disp_name: 'Somebody' };
+  const client = await server.connect().register('add_googleuser', google);
+  const other = await server.guest();
+  await server.post('/inspect/faults', { user_id: client.id, refuse_sign_in: 1 });
+
+  assert.equal((await server.comeBack(other)).answer.status, true);
+  const { answer } = await server.comeBack(client);
+  assert.deepEqual([answer.status, answer.message], [false, 'Your session has expired. Please sign in again.']);
+  assert.equal((await server.connect().signIn(client.token)).answer.status, false);
+  assert.equal((await server.get(`/inspect/users/${client.id}`)).online, false);
+
+  const again = await server.connect().register('add_googleuser', google);
+  assert.deepEqual([again.answer.status, again.id], [true, client.id]);
+});
+
 test('a Facebook-kind account moves to Google, and a second device ends the first one’s session', async (t) => {
   const server = await serve(t);
   const [seeded] = await server.post('/inspect/seed');

@@ -81,6 +81,7 @@ constexpr std::array kFaultNames = {"cut before the request", "cut with the requ
 const std::set<std::string> kClaimRefusals = {"Your next bonus is not ready yet.", "You have no lucky dice left.",
                                               "You are not connected to server...",
                                               "Please check your internet connection..."};
+constexpr const char* kSessionOver = "Your session has expired. Please sign in again.";
 constexpr const char* kGoogleTokenKey = "auth_GoogleToken";
 constexpr int kLowDiamonds = 12;  // an insurance and a boost or two
 
@@ -238,6 +239,7 @@ class Device {
         {"offline boosts", &Device::OfflineBoosts},
         {"referral", &Device::Referral},
         {"league prize", &Device::LeaguePrize},
+        {"purchases across a refused session", &Device::BuyAcrossARefusedSession},
     };
     auto [kind, flow] = chance_.AnyOf(kFlows);
     isCalm_ = chance_.OneIn(kCalmFlowOdds);
@@ -300,6 +302,36 @@ class Device {
 
   void BuyCoins() { Buy("", "5,000_$0.99", "coins_5000", "Button_CollectCoinRewards"); }
   void BuyDiamonds() { Buy("Button_GetDiamonds", "120_$1.99", "diamonds_120", "Button_CollectDiamondRewards"); }
+
+  // The Google account pays, and the link drops with its receipt. At the reconnect the server refuses its session as
+  // no longer valid, so the receipt waits while the player signs in to the guest from the login panel and buys too.
+  // Then the Google account signs in again, and its receipt goes out. Each purchase is held to its buyer at rest.
+  // (A guest whose session is refused has lost its account with it, so the refused account is the Google one.)
+  void BuyAcrossARefusedSession() {
+    if (current_ != 1) SignInAs(1);
+    const std::string first = Current();
+    Cut({{"cut_on", "request_inapp_verify"}, {"refuse_sign_in", 1}});
+    if (!TapWhenOffered("Button_Store") || !TapWhenOffered("5,000_$0.99") || !TapWhenOffered("Button_Confirm")) {
+      server_.Post("/inspect/faults", {{"user_id", first}});
+      return;
+    }
+    ++books[first].bought["coins_5000"];
+    ++figures.faults["sign-in refused"];
+    const auto refused = [](const View& view) { return view.Text("Text_DialogueMessage") == kSessionOver; };
+    if (!game.WaitUntil(refused, {}, 20)) return mismatches.push_back(first + ": no refusal shown after paying");
+    Tap("Button_Ok");
+    if (!game.WaitUntil([](const View& view) { return view.TopPanel() == "loginPanel"; }, {}, 10))
+      return mismatches.push_back(first + ": no login panel after the refusal");
+    if (!Step({})) return;
+    Tap("Button_GuestLogin");
+    current_ = 0;
+    ToTheLobby();
+    if (const std::string id = SignedInUser(); id != Current())
+      throw std::runtime_error(Concat("signed in as ", id, " for ", Current(), " from the login panel"));
+    BuyCoins();
+    ToTheLobby();
+    if (current_ != 1) SignInAs(1);
+  }
 
   void BuyRolls() {
     if (!Step({}) || !TapWhenOffered("Button_LuckyDice")) return;

@@ -81,6 +81,10 @@ export function serveSignIn(app) {
     const user = users.withToken(token);
     demand(user, SESSION_OVER);
     if (!gateway.isReachable(user)) return gateway.cut(link);
+    if (gateway.refusesSession(user)) {
+      users.revokeToken(token);
+      demand(false, SESSION_OVER);
+    }
 
     displaceEarlierSession(user, link, token);
     gateway.signIn(link, user, token);

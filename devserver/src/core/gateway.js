@@ -13,8 +13,12 @@ export const Fate = { SERVED: 'served', LOST: 'lost', UNANSWERED: 'unanswered' }
 const MOST_HELD_REQUESTS = 100;
 
 export class Gateway {
-  /** Seams for fault injection: whether a user may sign in now, the sending of one event, and a request's fate. */
+  /**
+   * Seams for fault injection: whether a user may sign in now, whether the user's session is refused as no longer
+   * valid, the sending of one event, and a request's fate.
+   */
   isReachable = (_user) => true;
+  refusesSession = (_user) => false;
   transmit = (_user, _event, _payload, send) => send();
   fateOf = (_user, _request) => Fate.SERVED;
 

@@ -15,6 +15,7 @@ export class Faults {
     this.#app = app;
     this.#random = app.random.fork();
     app.gateway.isReachable = (user) => !(this.#plans.get(user.id)?.cutUntil > Date.now());
+    app.gateway.refusesSession = (user) => this.#refusesSession(user);
     app.gateway.transmit = (user, event, payload, send) => this.#transmit(user, event, payload, send);
     app.gateway.fateOf = (user, request) => this.#fateOf(user, request);
   }
@@ -32,6 +33,14 @@ export class Faults {
     if (plan?.cut_on !== request) return Fate.SERVED;
     delete plan.cut_on;
     return plan.cut_answered ? Fate.UNANSWERED : Fate.LOST;
+  }
+
+  /** A planned `refuse_sign_in` happens once, at the user's next sign-in that reaches the server. */
+  #refusesSession(user) {
+    const plan = this.#plans.get(user.id);
+    if (!plan?.refuse_sign_in) return false;
+    delete plan.refuse_sign_in;
+    return true;
   }
 
   #transmit(user, event, payload, send) {

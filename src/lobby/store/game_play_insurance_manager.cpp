@@ -130,14 +130,14 @@ void GamePlayInsuranceManager::JoinAnswered(bool isAccepted) {
   UIManager::instance->DisplayOwnCoinAndDiamondValueInTheWholeGame();
 }
 
-void GamePlayInsuranceManager::StartCoroutineForRequestInsuranceReward() {
+void GamePlayInsuranceManager::StartCoroutineForRequestInsuranceReward(const std::string& owner) {
   const int type = GetCurrentInsuranceTypeFromPrefs();
   if (type == static_cast<int>(InsuranceType::NO_INSURANCE)) return;
   Log::Debug("INSURANCE AVAILABLE IN PREFS SO REQUEST INSURANCE REWARDS FROM HERE WHEN BACK TO THE MAIN MENU");
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   // From now on the due holds the payout, so that neither a new table choice nor another return loses or repeats it.
   const std::optional<Due> due =
-      Dues::instance->Add(DueKind::InsurancePayout, server.USER_ID, {{"insurance_type", type}});
+      Dues::instance->Add(DueKind::InsurancePayout, owner.empty() ? server.USER_ID : owner, {{"insurance_type", type}});
   if (!due) {
     Log::Error("The insurance payout could not be kept, so it is asked for only once");
     tasks.After(kSecondsToPayout, [&server] {

@@ -30,7 +30,8 @@ class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
   void ForgetLocalCharge() { diamondsTakenForTheJoin_ = 0; }
 
   // Back on the main menu: asks for the payout a moment later, if the match was insured.
-  void StartCoroutineForRequestInsuranceReward();
+  // For the signed-in account, or the one named.
+  void StartCoroutineForRequestInsuranceReward(const std::string& owner = "");
   void SetInsuranceRewardPanelData(const std::string& coinValue) const;
 
  private:

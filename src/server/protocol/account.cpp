@@ -1,8 +1,10 @@
 // MultiPlayerManager: changes to the signed-in account, and the ways its session ends.
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
+#include "lobby/store/game_play_insurance_manager.h"
 #include "match/online/game_play_manager.h"
 #include "platform/log.h"
+#include "platform/services/preferences.h"
 #include "server/multi_player_manager.h"
 #include "server/plugin_wrapper.h"
 #include "social/user_manager.h"
@@ -85,6 +87,11 @@ void MultiPlayerManager::ResponseSessionExpired(const Json& answer) {
 }
 
 void MultiPlayerManager::EndRefusedSession(const std::string& message) {
+  // The room is forgotten with the session, and with it the way back to an insured match that ended while the game
+  // was down or on its results: its payout is kept for the account now, and asked for at its next sign-in, whoever
+  // signs in before it.
+  GamePlayInsuranceManager::instance->StartCoroutineForRequestInsuranceReward(
+      Preferences::instance->GetString(PREFS_USERID));
   StoreSessionToken(StoredSignInKind(), "");
   StoreSignInKind(LOGOUT);
   ResetMultiPlayerData();

@@ -327,3 +327,34 @@ TEST_F(Economy, AnInsuredLossIsPaidOutThoughTheGameWentDownOnItsResults) {
     EXPECT_EQ(CoinsOf(google), coins - kLossAfterPayout);
   }
 }
+
+// The session is refused at the start after the kill, as one that is no longer valid; the player signs in again.
+TEST_F(Economy, AnInsuredMatchLostWhileTheGameIsKilledPaysOutAfterARefusedSession) {
+  RestartSignedInAs(LOGOUT);
+  TapWhenOffered("Button_GoogleLogin");
+  TapWhenOffered("Button_Account_omar@varnelo.example");
+  game.ReachLobby();
+  const std::string google = server.Get("/inspect/users").At(1)["user_id"].Text();
+  server.OverrideSettings(kQuickLoss);
+  game.Tap("Button_PlayOnline");
+  game.Tap("Button_PlayWithInsurance");
+  game.Tap("Button_SpendDiamond");
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.Screen() == "online"; }));
+  game.Kill();
+  const auto isOver = [this] {
+    const std::vector<Json> rooms = server.Get("/inspect/rooms").Items();
+    return !rooms.empty() && rooms.at(0)["state"].Text() == "finished";
+  };
+  for (int tries = 0; tries < 100 && !isOver(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(isOver());
+  server.Post("/inspect/faults", {{"user_id", google}, {"refuse_sign_in", 1}});
+  game.Restart();
+  TapWhenOffered("Button_Ok");
+  TapWhenOffered("Button_GoogleLogin");
+  TapWhenOffered("Button_Account_omar@varnelo.example");
+  std::ignore =
+      game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
+  game.Command("tap Panel_InsuranceRewardsPanel/Button_Claim");
+  game.Wait(3);
+  EXPECT_EQ(CoinsOf(google), kStartCoins - kLossAfterPayout);
+}
