@@ -107,6 +107,8 @@ void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
 
   const RewardKind kind{answer["product_flag"].Int()};
   if (kind != RewardKind::LuckyRolls) return ShowReward(kind, answer["rewards_value"], answer["message"]);
+  // Rolls fly to no counter of the header, which shows the server's balances at once.
+  ui.DisplayOwnCoinAndDiamondValueInTheWholeGame();
   LuckyDiceManager::instance->SetLuckyDiceInAppRewardsCollectionOnPanel(answer["message"].Text());
 }
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "lobby/panels/ui_manager.h"
 #include "lobby/store/in_app_manager.h"
 #include "platform/services/preferences.h"
 #include "server/dues.h"
@@ -195,7 +196,7 @@ TEST_F(Purchases, TheAnswerClosesTheStoreButNoOtherPanel) {
 }
 
 TEST_F(Purchases, BoughtRollsShowTheirCountOnTheLuckyDiceThatStaysOpen) {
-  user = With(user, {{"lucky_roll_remain_seconds", 600}, {"lucky_roll_remain_counter", 0}});
+  user = With(user, {{"lucky_roll_remain_seconds", 600}, {"lucky_roll_remain_counter", 0}, {"user_diamond", "40"}});
   SignIn();
   Tap("Button_LuckyDice");
   Tap("Panel_BuyMoreCenter/Button_Buy");
@@ -207,6 +208,9 @@ TEST_F(Purchases, BoughtRollsShowTheirCountOnTheLuckyDiceThatStaysOpen) {
   EXPECT_THAT(OpenPanels(), ElementsAre("luckyDicePanelParent"));
   EXPECT_EQ(Text("luckyDiceInAppRewardsPanelParent/Panel_LuckyDiceInAppRewardsPanel/Text_Message"), "Thanks");
   EXPECT_EQ(Text("Image_Counter/Text"), "6");
+  // Rolls bring no coins or diamonds, but the answer's balances are the server's, and may have changed elsewhere.
+  EXPECT_EQ(Text("Text_UserCoin"), UIManager::FormatPriceValue(3500));
+  EXPECT_EQ(Text("Text_UserDiamonds"), UIManager::FormatPriceValue(50));
   Tap("Panel_LuckyDiceInAppRewardsPanel/Button_Ok");
   EXPECT_TRUE(CanTap("Button_Roll"));
 }
