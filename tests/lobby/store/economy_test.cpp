@@ -69,6 +69,29 @@ class Economy : public testing::Test {
     game.Wait(3);
   }
 
+  // Joins with diamond insurance, and kills the game on the match screen; true once the match has ended without it.
+  bool LoseAnInsuredMatchWhileKilled() {
+    game.Tap("Button_PlayOnline");
+    game.Tap("Button_PlayWithInsurance");
+    game.Tap("Button_SpendDiamond");
+    if (!game.WaitUntil([](const View& view) { return view.Screen() == "online"; })) return false;
+    game.Kill();
+    const auto isOver = [this] {
+      const std::vector<Json> rooms = server.Get("/inspect/rooms").Items();
+      return !rooms.empty() && rooms.at(0)["state"].Text() == "finished";
+    };
+    for (int tries = 0; tries < 100 && !isOver(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return isOver();
+  }
+
+  // A payout that is not offered shows in the balances that the test expects.
+  void ClaimThePayoutIfOffered() {
+    std::ignore =
+        game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
+    game.Command("tap Panel_InsuranceRewardsPanel/Button_Claim");
+    game.Wait(3);
+  }
+
   // Both on the server and in the header.
   void ExpectWallet(int64_t coins, int64_t diamonds) {
     const View view = game.Look();
@@ -272,22 +295,9 @@ TEST_F(Economy, AnInsuredJoinThatTheServerRefusesChargesNoDiamondsAndShowsNone) 
 
 TEST_F(Economy, AnInsuredMatchLostWhileTheGameIsKilledStillPaysOut) {
   server.OverrideSettings(kQuickLoss);
-  game.Tap("Button_PlayOnline");
-  game.Tap("Button_PlayWithInsurance");
-  game.Tap("Button_SpendDiamond");
-  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.Screen() == "online"; }));
-  game.Kill();
-  const auto isOver = [this] {
-    const std::vector<Json> rooms = server.Get("/inspect/rooms").Items();
-    return !rooms.empty() && rooms.at(0)["state"].Text() == "finished";
-  };
-  for (int tries = 0; tries < 100 && !isOver(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_TRUE(isOver());
+  ASSERT_TRUE(LoseAnInsuredMatchWhileKilled());
   game.Restart();
-  std::ignore =
-      game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
-  game.Command("tap Panel_InsuranceRewardsPanel/Button_Claim");
-  game.Wait(3);
+  ClaimThePayoutIfOffered();
   ExpectWallet(kStartCoins - kLossAfterPayout, kStartDiamonds - kInsurancePrice);
 }
 
@@ -320,11 +330,9 @@ TEST_F(Economy, AnInsuredLossIsPaidOutThoughTheGameWentDownOnItsResults) {
       TapWhenOffered("Button_GoogleLogin");
       TapWhenOffered(kAccount);
     }
-    std::ignore =
-        game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
-    game.Command("tap Panel_InsuranceRewardsPanel/Button_Claim");
-    game.Wait(3);
-    EXPECT_EQ(CoinsOf(google), coins - kLossAfterPayout);
+    ClaimThePayoutIfOffered();
+    const int64_t paidOut = coins - kLossAfterPayout;
+    EXPECT_TRUE(game.WaitUntil([&](const View&) { return CoinsOf(google) == paidOut; })) << CoinsOf(google);
   }
 }
 
@@ -336,25 +344,13 @@ TEST_F(Economy, AnInsuredMatchLostWhileTheGameIsKilledPaysOutAfterARefusedSessio
   game.ReachLobby();
   const std::string google = server.Get("/inspect/users").At(1)["user_id"].Text();
   server.OverrideSettings(kQuickLoss);
-  game.Tap("Button_PlayOnline");
-  game.Tap("Button_PlayWithInsurance");
-  game.Tap("Button_SpendDiamond");
-  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.Screen() == "online"; }));
-  game.Kill();
-  const auto isOver = [this] {
-    const std::vector<Json> rooms = server.Get("/inspect/rooms").Items();
-    return !rooms.empty() && rooms.at(0)["state"].Text() == "finished";
-  };
-  for (int tries = 0; tries < 100 && !isOver(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ASSERT_TRUE(isOver());
+  ASSERT_TRUE(LoseAnInsuredMatchWhileKilled());
   server.Post("/inspect/faults", {{"user_id", google}, {"refuse_sign_in", 1}});
   game.Restart();
   TapWhenOffered("Button_Ok");
   TapWhenOffered("Button_GoogleLogin");
   TapWhenOffered("Button_Account_omar@varnelo.example");
-  std::ignore =
-      game.WaitUntil([](const View& view) { return view.CanTap("Panel_InsuranceRewardsPanel/Button_Claim"); });
-  game.Command("tap Panel_InsuranceRewardsPanel/Button_Claim");
-  game.Wait(3);
-  EXPECT_EQ(CoinsOf(google), kStartCoins - kLossAfterPayout);
+  ClaimThePayoutIfOffered();
+  EXPECT_TRUE(game.WaitUntil([&](const View&) { return CoinsOf(google) == kStartCoins - kLossAfterPayout; }))
+      << CoinsOf(google);
 }
