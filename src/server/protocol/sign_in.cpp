@@ -184,7 +184,8 @@ void MultiPlayerManager::LookForInterruptedRoom() {
   if (StoredRoomId().empty()) {
     UIManager::instance->plainPanelWithLogo.SetActive(false);
     // At the start, an insurance still chosen belongs to a match that was never returned from: the game went down on
-    // its results, or a refused session forgot the room. Its payout is due; the server pays only what it owes.
+    // its results, which had already forgotten the room. Its payout is due; the server pays only what it owes. (A
+    // refused session keeps such a payout for its own account before it forgets the room.)
     if (std::exchange(isPlayerComeFirstTime, false)) {
       GamePlayInsuranceManager::instance->StartCoroutineForRequestInsuranceReward();
     }
