@@ -84,6 +84,7 @@ const std::set<std::string> kClaimRefusals = {"Your next bonus is not ready yet.
 constexpr const char* kSessionOver = "Your session has expired. Please sign in again.";
 constexpr const char* kGoogleTokenKey = "auth_GoogleToken";
 constexpr int kLowDiamonds = 12;  // an insurance and a boost or two
+constexpr size_t kStepsKeptOfAClaim = 200;
 
 // What one step of a flow sends, and whether it collects what an answer brought.
 struct Moment {
@@ -98,6 +99,7 @@ struct Claim {
   int64_t lastSeq = 0;
   bool refusalSeen = false;
   bool cutShort = false;  // the game was killed before it could show how the claim ended
+  std::vector<std::string> steps;  // from the tap to the lobby, to tell what became of a claim that came to nothing
 };
 
 // What the soak did for one account, kept apart from the server's ledger.
@@ -590,6 +592,7 @@ class Device {
     Claim& claim = books[openClaim_->user].claims.at(openClaim_->index);
     for (size_t seen = openClaim_->messagesBefore; seen < messagesSeen_.size(); ++seen)
       claim.refusalSeen = claim.refusalSeen || kClaimRefusals.contains(messagesSeen_[seen]);
+    claim.steps = std::move(openClaim_->steps);
     openClaim_.reset();
   }
 
@@ -707,6 +710,7 @@ class Device {
       if (const std::string message = view.Text("Text_DialogueMessage"); !message.empty() && view.CanTap("Button_Ok")) {
         ++figures.refusalsSeen[message];
         messagesSeen_.push_back(message);
+        Trace(Concat("(saw \"", message, "\")"));
       }
       if (view.TopPanel() == "teamUpMatchingInvitePanelParent" && view.CanTap("Button_LeaveTeam")) {
         return std::string("tap Button_LeaveTeam");
@@ -797,6 +801,10 @@ class Device {
     if (Soak::instance->trace) std::cout << email_ << ": " << step << std::endl;
     if (trail_.empty() || trail_.back() != step) trail_.push_back(step);
     if (trail_.size() > 60) trail_.erase(trail_.begin());
+    if (openClaim_ && openClaim_->steps.size() < kStepsKeptOfAClaim &&
+        (openClaim_->steps.empty() || openClaim_->steps.back() != step)) {
+      openClaim_->steps.push_back(step);
+    }
   }
 
   const DevServer& server_;
@@ -811,6 +819,7 @@ class Device {
     std::string user;
     size_t index = 0;
     size_t messagesBefore = 0;
+    std::vector<std::string> steps;
   };
   std::optional<OpenClaim> openClaim_;
   std::vector<std::string> messagesSeen_;
@@ -946,7 +955,10 @@ class Audit {
       } else if (claim.cutShort) {
         ++claimsCutShort;
       } else {
-        Expect(false, what + " neither credited nor refused where the player saw it");
+        std::string steps;
+        for (const std::string& step : claim.steps) steps += "; " + step;
+        Expect(false, Concat(what, " neither credited nor refused where the player saw it, after entry ", claim.lastSeq,
+                             ": the steps from its tap", steps));
       }
     }
   }
