@@ -320,9 +320,9 @@ class Device {
     ++books[first].bought["coins_5000"];
     ++figures.faults["sign-in refused"];
     const auto refused = [](const View& view) { return view.Text("Text_DialogueMessage") == kSessionOver; };
-    if (!game.WaitUntil(refused, {}, 20)) return mismatches.push_back(first + ": no refusal shown after paying");
+    if (!WaitFor(refused, 20)) return mismatches.push_back(first + ": no refusal shown after paying");
     Tap("Button_Ok");
-    if (!game.WaitUntil([](const View& view) { return view.TopPanel() == "loginPanel"; }, {}, 10))
+    if (!WaitFor([](const View& view) { return view.TopPanel() == "loginPanel"; }, 10))
       return mismatches.push_back(first + ": no login panel after the refusal");
     if (!Step({})) return;
     Tap("Button_GuestLogin");
@@ -417,7 +417,7 @@ class Device {
   void PrivateRoom() {
     if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends")) return;
     if (!Step({"friend_create_room"}) || !TapWhenOffered("Button_Play")) return;
-    if (!game.WaitUntil([](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); }, {}, 10)) return;
+    if (!WaitFor([](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); }, 10)) return;
     const Offer offer{Table::Private, Look().Text("Text_RoomCode"), index_};
     if (!AwaitGuest(offer, [](const View& view) { return view.CanTap("Button_StartGame"); })) return;
     if (Step({"friend_request_game_start"}) && TapWhenOffered("Button_StartGame")) EnterRoom(/*videoInsured=*/false);
@@ -428,7 +428,7 @@ class Device {
   void PrivateTeamRoom() {
     if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends") || !TapWhenOffered("Toggle_TeamUpMode")) return;
     if (!Step({"reqCreateTeamFriendRoom"}) || !TapWhenOffered("Button_Play")) return;
-    if (!game.WaitUntil([](const View& view) { return view.Text("Text_RoomCode").starts_with('0'); }, {}, 10)) return;
+    if (!WaitFor([](const View& view) { return view.Text("Text_RoomCode").starts_with('0'); }, 10)) return;
     const Offer offer{Table::PrivateTeam, Look().Text("Text_RoomCode"), index_};
     const std::string room = server_.Get("/inspect/users/" + Current())["room_id"].Text();
     AwaitGuest(offer, [this, &room](const View&) { return HumansIn(room) >= 2; });
@@ -445,7 +445,7 @@ class Device {
     if (!Step({"reqTeamCreate"}) || !TapWhenOffered("Button_CreateTeam")) return;
     constexpr std::string_view kCaption = "Team Code : ";
     const auto showsCode = [kCaption](const View& view) { return view.Text("Text_TeamCode").starts_with(kCaption); };
-    if (!game.WaitUntil(showsCode, {}, 10)) return;
+    if (!WaitFor(showsCode, 10)) return;
     const Offer offer{Table::TeamCode, Look().Text("Text_TeamCode").substr(kCaption.size()), index_};
     if (AwaitGuest(offer, [](const View& view) { return view.Screen() == "online"; }))
       EnterRoom(/*videoInsured=*/false);
@@ -472,7 +472,7 @@ class Device {
     --possibleGuests;
     bool came = false;
     std::optional<std::chrono::steady_clock::time_point> taken;
-    const bool isOver = game.WaitUntil(
+    const bool isOver = WaitFor(
         [&](const View& view) {
           came = hasCome(view);
           if (tableBoard.IsOpen(offer.code)) {
@@ -484,7 +484,7 @@ class Device {
               taken && std::chrono::steady_clock::now() - *taken > std::chrono::duration<double>(kGuestSeconds);
           return came || isLate || (!taken && possibleGuests == 0);
         },
-        {}, kHostSeconds);
+        kHostSeconds);
     tableBoard.Close(offer.code);
     ++possibleGuests;
     Trace(came     ? "(a guest came)"
@@ -506,7 +506,7 @@ class Device {
 
   // False when the match screen never came.
   bool EnterRoom(bool videoInsured) {
-    if (!game.WaitUntil([](const View& view) { return view.Screen() == "online"; }, {}, 30)) return false;
+    if (!WaitFor([](const View& view) { return view.Screen() == "online"; }, 30)) return false;
     const std::string user = Current();
     const std::string room = server_.Get("/inspect/users/" + user)["room_id"].Text();
     if (videoInsured && !room.empty()) {
@@ -575,7 +575,7 @@ class Device {
 
   // Taps a claim of the daily bonus or a lucky roll, once it is offered, and keeps what the ledger held before it.
   bool TapClaim(const char* cause, const std::string& button) {
-    if (!game.WaitUntil([&button](const View& view) { return view.CanTap(button); }, {}, kPatience / kSpeed + 5))
+    if (!WaitFor([&button](const View& view) { return view.CanTap(button); }, kPatience / kSpeed + 5))
       return false;
     const std::vector<Json> entries = server_.Get("/inspect/ledger?user_id=" + Current()).Items();
     const Claim claim{.cause = cause, .lastSeq = entries.empty() ? 0 : entries.back()["seq"].Long()};
@@ -660,10 +660,10 @@ class Device {
   // The ad plays to its end, unless a fault strikes on the way. A video that was watched to its end is counted, also
   // when it ends on the way back to the lobby.
   bool WatchAd(int& watched) {
-    if (!game.WaitUntil(ShowsAd, {}, 10)) return false;
+    if (!WaitFor(ShowsAd, 10)) return false;
     watching_ = &watched;
     if (!Step({})) return false;
-    return game.WaitUntil([this](const View& view) { return !ShowsAd(view) && SawAdEnd(); }, {}, 20);
+    return WaitFor([this](const View& view) { return !ShowsAd(view) && SawAdEnd(); }, 20);
   }
 
   // True when an ad was being watched; counts it.
@@ -707,11 +707,6 @@ class Device {
   void ToTheLobby() {
     int idleLooks = 0;
     const auto wayOut = [this, &idleLooks](const View& view) {
-      if (const std::string message = view.Text("Text_DialogueMessage"); !message.empty() && view.CanTap("Button_Ok")) {
-        ++figures.refusalsSeen[message];
-        messagesSeen_.push_back(message);
-        Trace(Concat("(saw \"", message, "\")"));
-      }
       if (view.TopPanel() == "teamUpMatchingInvitePanelParent" && view.CanTap("Button_LeaveTeam")) {
         return std::string("tap Button_LeaveTeam");
       }
@@ -735,7 +730,7 @@ class Device {
       const bool isWaiting = ShowsAd(view) || view.TopPanel() == "progressPanel";
       return std::string(isWaiting || ++idleLooks % kLooksBeforeTheBackKey != 0 ? "wait 0.25" : "back");
     };
-    const bool reached = game.WaitUntil(
+    const bool reached = WaitFor(
         [&](const View&) {
           const View view = Look();
           if (!ShowsAd(view)) SawAdEnd();
@@ -747,7 +742,7 @@ class Device {
           Do(wayOut(view));
           return false;
         },
-        {}, 90);
+        90);
     if (!reached) throw std::runtime_error("No way back to the lobby from " + Look().look.Dump());
   }
 
@@ -772,7 +767,7 @@ class Device {
 
   bool TapWhenOffered(const std::string& path, double seconds = kPatience) {
     const bool offered =
-        game.WaitUntil([&path](const View& view) { return view.CanTap(path); }, {}, seconds / kSpeed + 5);
+        WaitFor([&path](const View& view) { return view.CanTap(path); }, seconds / kSpeed + 5);
     return offered && Tap(path);
   }
 
@@ -794,7 +789,28 @@ class Device {
       Restart();
       view = game.Look();
     }
+    NoteMessage(view);
     return view;
+  }
+
+  // Runs the game until the condition holds, noting each message on the way.
+  bool WaitFor(const std::function<bool(const View&)>& condition, double realSeconds) {
+    return game.WaitUntil(
+        [&](const View& view) {
+          NoteMessage(view);
+          return condition(view);
+        },
+        {}, realSeconds);
+  }
+
+  // A message on top has been seen by the player, also when something else closes it before the soak taps it away
+  // (a prize handed over at the sign-in closes every panel).
+  void NoteMessage(const View& view) {
+    const std::string showing = view.CanTap("Button_Ok") ? view.Text("Text_DialogueMessage") : "";
+    if (showing == std::exchange(messageShowing_, showing) || showing.empty()) return;
+    ++figures.refusalsSeen[showing];
+    messagesSeen_.push_back(showing);
+    Trace(Concat("(saw \"", showing, "\")"));
   }
 
   void Trace(const std::string& step) {
@@ -823,6 +839,7 @@ class Device {
   };
   std::optional<OpenClaim> openClaim_;
   std::vector<std::string> messagesSeen_;
+  std::string messageShowing_;
   bool isCalm_ = false;
   std::vector<std::string> trail_;
 };
