@@ -46,6 +46,12 @@ void DrawOffers(const std::vector<InAppData>& products, auto draw) {
   }
 }
 
+// The account that is signed in, or would be at the next start; empty when the player has signed out.
+std::string SignedInUser() {
+  const std::string& user = MultiPlayerManager::instance->USER_ID;
+  return MultiPlayerManager::StoredSignInKind() == LOGOUT ? "" : user;
+}
+
 // Whether an earlier run put it on our disk, and ended before it could tell the store.
 bool IsOnOurDisk(const std::string& receipt) {
   return std::ranges::any_of(Dues::instance->Of(DueKind::Receipt), [&receipt](const Due& due) {
@@ -125,8 +131,26 @@ void InAppManager::BuyProductID(const std::string& productId) {
     return UIManager::instance->ShowMessage(failure);
   }
   currentPurchaseID = productId;
+  const std::string buyer = SignedInUser();
+  Preferences& preferences = *Preferences::instance;
+  preferences.SetString(PREFS_CHOSEN_PURCHASE, Json{{"productId", productId}, {"userId", buyer}}.Dump());
+  if (!preferences.Save()) Log::Error("The buyer of the chosen purchase is kept only while the game runs");
   AILog("Purchasing product asychronously: '", productId, "'");
   Billing::instance->Buy(productId);
+}
+
+std::string InAppManager::BuyerOf(const std::string& productId) {
+  const Json chosen = Json::Parse(Preferences::instance->GetString(PREFS_CHOSEN_PURCHASE)).value_or(Json());
+  if (chosen["productId"].Text() == productId && !chosen["userId"].Text().empty()) return chosen["userId"].Text();
+  return SignedInUser();
+}
+
+void InAppManager::ForgetChosenPurchase(const std::string& productId) {
+  Preferences& preferences = *Preferences::instance;
+  const Json chosen = Json::Parse(preferences.GetString(PREFS_CHOSEN_PURCHASE)).value_or(Json());
+  if (chosen["productId"].Text() != productId) return;
+  preferences.DeleteKey(PREFS_CHOSEN_PURCHASE);
+  preferences.Save();
 }
 
 PurchaseProcessingResult InAppManager::ProcessPurchase(const Purchase& purchase) {
@@ -140,18 +164,18 @@ PurchaseProcessingResult InAppManager::ProcessPurchase(const Purchase& purchase)
   }
   if (IsOnOurDisk(purchase.receipt)) return Complete;
 
-  // With nobody signed in, or without our disk, the store keeps the purchase and delivers it at the next sign-in.
-  const std::string& buyer = MultiPlayerManager::instance->USER_ID;
-  const bool hasBuyer = !buyer.empty() && MultiPlayerManager::StoredSignInKind() != LOGOUT;
+  // With no buyer known, or without our disk, the store keeps the purchase and delivers it at the next sign-in.
+  const std::string buyer = BuyerOf(purchase.productId);
   const std::optional<Due> receipt =
-      hasBuyer ? Dues::instance->Add(DueKind::Receipt, buyer, {{PRODUCT_RECEIPT, purchase.receipt}}) : std::nullopt;
+      buyer.empty() ? std::nullopt : Dues::instance->Add(DueKind::Receipt, buyer, {{PRODUCT_RECEIPT, purchase.receipt}});
   if (!receipt) {
     if (isChosen) ui.ShowMessage(kWaitsForASignIn);
     return Pending;
   }
+  ForgetChosenPurchase(purchase.productId);
   AILog("ProcessPurchase: PASS. Product: '", purchase.productId, "'");
   if (!MultiPlayerManager::instance->IsSignedInAs(buyer)) {
-    if (isChosen) ui.ShowMessage(kWaitsForTheLink);
+    if (isChosen) ui.ShowMessage(buyer == SignedInUser() ? kWaitsForTheLink : kWaitsForASignIn);
     return Complete;
   }
   ui.ShowProgress("Verifying Transaction..");
@@ -161,6 +185,7 @@ PurchaseProcessingResult InAppManager::ProcessPurchase(const Purchase& purchase)
 
 void InAppManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
   AILog("OnPurchaseFailed: FAIL. Product: '", productId, "', PurchaseFailureReason: ", reason);
+  ForgetChosenPurchase(productId);
 }
 
 void InAppManager::PerformPendingInAppPurchaseTask(const Due& receipt) const {

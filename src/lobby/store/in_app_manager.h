@@ -18,6 +18,9 @@ class InAppManager : public Manager<InAppManager>, public PurchaseListener {
   static constexpr const char* PREFS_LASTPURCHASEUSERID = "lastPurchaseUserId";
   // The key of a receipt's due, and of its request.
   static constexpr const char* PRODUCT_RECEIPT = "product_receipt";
+  // The product that the player chose to buy, and the account that chose it: the store may deliver the purchase after
+  // that account has signed out, or after a kill.
+  static constexpr const char* PREFS_CHOSEN_PURCHASE = "chosenPurchase";
 
   InAppManager();
 
@@ -39,6 +42,9 @@ class InAppManager : public Manager<InAppManager>, public PurchaseListener {
   void PrepareInAppDataUI() const;
   // Only while its buyer is signed in.
   void PerformPendingInAppPurchaseTask(const Due& receipt) const;
+  // The account that paid for a purchase of this product: the one that chose it, else whoever is signed in.
+  static std::string BuyerOf(const std::string& productId);
+  static void ForgetChosenPurchase(const std::string& productId);
 
   bool isInAppDataRegistered = false;
   std::vector<StoreProduct> storeProducts_;
