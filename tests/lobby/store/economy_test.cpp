@@ -221,29 +221,37 @@ TEST_F(Economy, APurchaseIsCreditedToTheAccountThatPaidWhoeverSignsInBefore) {
             std::string::npos);
 }
 
-// The store may deliver a purchase a moment after its sheet closes, when the player has already signed out.
+// The store may deliver a purchase a moment after its sheet closes, when the player has already signed out, or at the
+// next start, when another account signs in. Either way it waits for the account that paid.
 TEST_F(Economy, APurchaseDeliveredAfterItsBuyerSignedOutIsCreditedToTheBuyer) {
   const std::string guest = User()["user_id"].Text();
-  game.Tap("Button_Store");
-  game.Tap(kSmallestCoinOffer);
-  game.Tap("Button_Confirm");
-  game.Tap("Button_Close");
-  game.Tap("Button_Setting");
-  game.Tap("Button_FacebookLogOut");
-  EXPECT_TRUE(game.WaitUntil([](const View& view) {
-    return view.Text("Text_DialogueMessage").ends_with("when you next sign in.");
-  })) << game.Look().look.Dump();
-  game.Tap("Button_Ok");
-  TapWhenOffered("Button_GoogleLogin");
-  TapWhenOffered("Button_Account_omar@varnelo.example");
-  game.Wait(5);
-  const std::string google = server.Get("/inspect/users").At(1)["user_id"].Text();
-  EXPECT_EQ(CoinsOf(google), kStartCoins);
+  for (const bool isKilled : {false, true}) {
+    SCOPED_TRACE(isKilled ? "killed at once" : "signed out at once");
+    TapWhenOffered("Button_Store");
+    game.Tap(kSmallestCoinOffer);
+    game.Tap("Button_Confirm");
+    if (isKilled) {
+      RestartSignedInAs(LOGOUT);
+    } else {
+      game.Tap("Button_Close");
+      game.Tap("Button_Setting");
+      game.Tap("Button_FacebookLogOut");
+      EXPECT_TRUE(game.WaitUntil([](const View& view) {
+        return view.Text("Text_DialogueMessage").ends_with("when you next sign in.");
+      })) << game.Look().look.Dump();
+      game.Tap("Button_Ok");
+    }
+    TapWhenOffered("Button_GoogleLogin");
+    TapWhenOffered("Button_Account_omar@varnelo.example");
+    game.Wait(5);
+    const std::string google = server.Get("/inspect/users").At(1)["user_id"].Text();
+    EXPECT_EQ(CoinsOf(google), kStartCoins);
 
-  RestartSignedInAs(GUEST_LOGIN);
-  ExpectPurchaseCollected();
-  EXPECT_EQ(CoinsOf(guest), kStartCoins + 5000);
-  EXPECT_EQ(CoinsOf(google), kStartCoins);
+    RestartSignedInAs(GUEST_LOGIN);
+    ExpectPurchaseCollected();
+    EXPECT_EQ(CoinsOf(guest), kStartCoins + 5000 * (isKilled ? 2 : 1));
+    EXPECT_EQ(CoinsOf(google), kStartCoins);
+  }
 }
 
 TEST_F(Economy, AVideoPaysInTheStoreAlsoOverALostLinkAndDoublesTheDailyBonus) {
