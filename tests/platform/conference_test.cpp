@@ -168,8 +168,10 @@ Cleaning Uncleaned() { return {.cleaner = "nosuchcleaner", .levelling = false}; 
 // time after it takes it, and says how long in the latency that it reports; the pipeline adds that to its own, and the
 // echo probe reads the sum, which tells when what it heard is sounded. What nobody reports is the time that the sound
 // then takes through the air, and a card's error in its report: the room leaves a few milliseconds for those. The
-// speaker's queue is the card's buffer, which takes the sound while the card is still playing what came before, and
-// shared memory, which keeps nothing for a microphone that is not reading yet, is the air.
+// speaker's queue is the card's buffer, which takes the sound while the card is still playing what came before;
+// shared memory, which keeps nothing for a microphone that is not reading yet, is the air; and the microphone stamps
+// what it hears with the time it heard it, as a card does. In one run each, an echo 10 to 90 ms later than reported
+// still lost 20 to 26 dB, and one 10 and 20 ms earlier 19 to 22 and 13 to 18 dB only.
 struct Room {
   std::string speaker;
   std::string microphone;
@@ -363,9 +365,10 @@ TEST_F(Conferences, OneWithoutAMicrophoneHearsOneWithoutASpeaker) {
 // reports 117 and 197 ms of latency, its own 80 and the speaker's 37 and 117. Each buffer was written down with its
 // running time where the probe hears it and where the cleaner takes the microphone's sound, and cross-correlating the
 // envelope of the far voice's pitch found the echo 120 and 200 ms after the probe, every time; by the clock of their
-// coming, 108 to 120 and 198 to 199 ms. Thirteen runs damped the echo by 22 to 28 dB at 40 ms and by 24 to 26 dB at
-// 120 ms, and lowered the voice by 2.4 to 4.5 dB. With the cleaner finding the delay itself, as it did before, the
-// shorter echo was 20 to 23 dB lower in two runs and the longer one 0.2 to 0.5 dB.
+// coming, 108 to 120 and 198 to 199 ms. Twenty-two runs, eight of them beside other tests at a load of three to seven,
+// damped the echo by 22 to 28 dB at 40 ms and by 24 to 28 dB at 120 ms, and lowered the voice by 2.2 to 4.5 dB. With
+// the cleaner finding the delay itself, as it did before, the shorter echo was 20 to 23 dB lower in two runs and the
+// longer one 0.2 to 0.5 dB.
 // Each figure is recorded, so that their spread over runs can be read from the test's report.
 TEST_F(Conferences, WhatTheLoudspeakerPlaysIsTakenOutOfWhatIsSentAndTheVoiceIsLeft) {
   for (const int late : {40, 120}) {
