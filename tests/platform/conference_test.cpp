@@ -365,11 +365,11 @@ TEST_F(Conferences, OneWithoutAMicrophoneHearsOneWithoutASpeaker) {
 // reports 117 and 197 ms of latency, its own 80 and the speaker's 37 and 117. Each buffer was written down with its
 // running time where the probe hears it and where the cleaner takes the microphone's sound, and cross-correlating the
 // envelope of the far voice's pitch found the echo 120 and 200 ms after the probe, every time; by the clock of their
-// coming, 108 to 120 and 198 to 199 ms. Twenty-two runs, eight of them beside other tests at a load of three to seven,
-// damped the echo by 22 to 28 dB at 40 ms and by 24 to 28 dB at 120 ms, and lowered the voice by 2.2 to 4.5 dB. With
-// the cleaner finding the delay itself, as it did before, the shorter echo was 20 to 23 dB lower in two runs and the
-// longer one 0.2 to 0.5 dB.
-// Each figure is recorded, so that their spread over runs can be read from the test's report.
+// coming, 108 to 120 and 198 to 199 ms. Thirty-two runs, two sets of ten in a row and eight beside other tests at a
+// load of three to seven, damped the echo by 22 to 28 dB at 40 ms and by 23 to 28 dB at 120 ms, and lowered the voice
+// by 2.2 to 4.9 dB. With the cleaner finding the delay itself, as it did before, the shorter echo was 20 to 23 dB lower
+// in two runs and the longer one 0.2 to 0.5 dB. Each figure is recorded, so that their spread over runs can be read
+// from the test's report.
 TEST_F(Conferences, WhatTheLoudspeakerPlaysIsTakenOutOfWhatIsSentAndTheVoiceIsLeft) {
   for (const int late : {40, 120}) {
     const std::string name = Concat("late-", late);
