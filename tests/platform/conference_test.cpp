@@ -163,10 +163,15 @@ struct Heard {
 Cleaning Unlevelled() { return {.levelling = false}; }
 Cleaning Uncleaned() { return {.cleaner = "nosuchcleaner", .levelling = false}; }
 
-// A player on a laptop's speakers: what the call plays comes back into the microphone 6 dB lower, after the loop that
-// the room's sound takes, together with the player's own voice and what else the room adds. The loop passes through
-// shared memory, which keeps nothing for a microphone that is not reading yet, and a queue holds the sound for as long
-// as it takes to come back from a laptop's speakers.
+// A player on a laptop's speakers: what the call plays comes back into the microphone 6 dB lower, together with the
+// player's own voice and what else the room adds. As a sound card does, the room's speaker sounds what it is given some
+// time after it takes it, and says how long in the latency that it reports; the pipeline adds that to its own, and the
+// echo probe reads the sum, which tells when what it heard is sounded. What nobody reports is the time that the sound
+// then takes through the air, and a card's error in its report: the room leaves a few milliseconds for those. The
+// speaker's queue is the card's buffer, which takes the sound while the card is still playing what came before;
+// shared memory, which keeps nothing for a microphone that is not reading yet, is the air; and the microphone stamps
+// what it hears with the time it heard it, as a card does. In one run each, an echo 10 to 90 ms later than reported
+// still lost 20 to 26 dB, and one 10 and 20 ms earlier 19 to 22 and 13 to 18 dB only.
 struct Room {
   std::string speaker;
   std::string microphone;
@@ -176,10 +181,14 @@ struct Room {
 // suppressor took them for noise in the first call of a process and kept them 10 to 20 dB lower for more than ten
 // seconds, the echo with them.
 constexpr const char* kRoomNoise = "audiotestsrc is-live=true wave=pink-noise volume=0.003";
+constexpr int kAirMilliseconds = 3;
 
-Room Laptop(const std::string& loop, int lateMilliseconds, const std::string& sounds) {
-  return {Concat("queue max-size-buffers=0 max-size-bytes=0 max-size-time=0 min-threshold-time=",
-                 lateMilliseconds * 1'000'000, " ! shmsink wait-for-connection=false sync=false socket-path=", loop),
+// The echo comes that long after the speaker has taken the sound.
+Room Laptop(const std::string& loop, int echoMilliseconds, const std::string& sounds) {
+  constexpr int64_t kMillisecond = 1'000'000;
+  return {Concat("queue max-size-buffers=0 max-size-bytes=0 max-size-time=0 ! shmsink wait-for-connection=false",
+                 " sync=true render-delay=", (echoMilliseconds - kAirMilliseconds) * kMillisecond,
+                 " ts-offset=", echoMilliseconds * kMillisecond, " socket-path=", loop),
           Concat("shmsrc is-live=true do-timestamp=true socket-path=", loop, " ! ", kRaw,
                  " ! volume volume=0.5 ! room.  ", sounds, "audiomixer name=room")};
 }
@@ -192,8 +201,8 @@ std::vector<std::string> Speech(int pitch, int syllableMilliseconds) {
 }
 
 // The far end's voice, whose echo is measured, has a voice's overtones up to 5 kHz, falling as a voice's do: the
-// cleaner finds how late the echo comes by them, and with a pitch and one overtone alone it took out only 9 to 11 dB of
-// an echo 130 to 150 ms late.
+// cleaner learns the echo by them, and with a pitch and one overtone alone it took out only 9 to 11 dB of an echo 130
+// to 150 ms late, when it had to find the delay itself.
 constexpr int kFarPitch = 250;
 std::vector<int> FarVoice() {
   std::vector<int> overtones;
@@ -352,15 +361,17 @@ TEST_F(Conferences, OneWithoutAMicrophoneHearsOneWithoutASpeaker) {
   EXPECT_TRUE(ComesToHear(bob, {kAnn}));
 }
 
-// The loop through shared memory takes about 10 ms, and the queue holds the rest. Cross-correlating the envelope of the
-// far end's voice where the loudspeaker's probe hears it with that at the microphone's mixer, each buffer placed at the
-// time it came, found the echo 40 to 43 ms late with the shorter hold and 126 to 145 ms with the longer. The queue
-// holds sound in steps: asked for 80 or 85 ms it gave 82, asked for 90 it gave 130.
-// Ten runs in a row damped the echo by 22 to 25 dB at 40 ms, and by 17 to 22 dB only at 130 ms; each time the voice
-// was 2 to 4 dB lower. The longer echo is held to what the cleaner was seen to do, short of the 20 dB asked for.
+// The echo comes 40 and 120 ms after the speaker takes the sound. Where the probe hears it, the loudspeaker's pipeline
+// reports 117 and 197 ms of latency, its own 80 and the speaker's 37 and 117. Each buffer was written down with its
+// running time where the probe hears it and where the cleaner takes the microphone's sound, and cross-correlating the
+// envelope of the far voice's pitch found the echo 120 and 200 ms after the probe, every time; by the clock of their
+// coming, 108 to 120 and 198 to 199 ms. Thirty-two runs, two sets of ten in a row and eight beside other tests at a
+// load of three to seven, damped the echo by 22 to 28 dB at 40 ms and by 23 to 28 dB at 120 ms, and lowered the voice
+// by 2.2 to 4.9 dB. With the cleaner finding the delay itself, as it did before, the shorter echo was 20 to 23 dB lower
+// in two runs and the longer one 0.2 to 0.5 dB. Each figure is recorded, so that their spread over runs can be read
+// from the test's report.
 TEST_F(Conferences, WhatTheLoudspeakerPlaysIsTakenOutOfWhatIsSentAndTheVoiceIsLeft) {
-  constexpr double kLongEchoDamped = -15;
-  for (const auto& [late, damped] : {std::pair{45, kEchoDamped}, std::pair{90, kLongEchoDamped}}) {
+  for (const int late : {40, 120}) {
     const std::string name = Concat("late-", late);
     SCOPED_TRACE(name);
     const std::vector<std::string> voice = Speech(kNear, 470);
@@ -369,8 +380,12 @@ TEST_F(Conferences, WhatTheLoudspeakerPlaysIsTakenOutOfWhatIsSentAndTheVoiceIsLe
     Pair plain(servers, name + "-plain", Laptop(folder.PathOf(name + "-plain"), late, room), Uncleaned());
     const auto heard = Measure(cleaned, plain);
     ASSERT_TRUE(heard);
-    EXPECT_LE(heard->Change(FarVoice()), damped);
-    EXPECT_GE(heard->Change({kNear}), kVoiceKept);
+    const double echo = heard->Change(FarVoice());
+    const double kept = heard->Change({kNear});
+    RecordProperty(Concat("echo-", late), Concat(echo));
+    RecordProperty(Concat("voice-", late), Concat(kept));
+    EXPECT_LE(echo, kEchoDamped);
+    EXPECT_GE(kept, kVoiceKept);
   }
 }
 

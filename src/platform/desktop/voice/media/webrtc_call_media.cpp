@@ -16,8 +16,11 @@ using enum MediaReport::Kind;
 constexpr std::array kNeededElements = {"opusdec", "rtpopusdepay", "webrtcbin", "nicesrc"};
 
 constexpr const char* kEncoder = "opusenc name=encoder audio-type=voice bitrate=32000";
-// A desktop's sound server does not tell the true delay of its devices, so the cleaner finds the echo's delay itself.
-constexpr const char* kCleaning = "delay-agnostic=true noise-suppression-level=high echo-suppression-level=high";
+// A sound device reports how late it sounds what it is given, and the pipeline's latency includes that; the probe and
+// the cleaner match what was played to what the microphone hears by it, so the cleaner's filter, some 130 ms long, has
+// only the air's few milliseconds and the errors of the reports to take in. Left to find the echo's delay itself, the
+// cleaner took out nothing of an echo 200 ms late, and a device's own buffer alone can be longer than that.
+constexpr const char* kCleaning = "delay-agnostic=false noise-suppression-level=high echo-suppression-level=high";
 
 bool Has(const char* element) { return Owned<GstElementFactory>(gst_element_factory_find(element)) != nullptr; }
 
