@@ -98,7 +98,7 @@ struct Claim {
   std::string cause;
   int64_t lastSeq = 0;
   bool refusalSeen = false;
-  bool cutShort = false;  // the game was killed before it could show how the claim ended
+  bool cutShort = false;           // the game was killed before it could show how the claim ended
   std::vector<std::string> steps;  // from the tap to the lobby, to tell what became of a claim that came to nothing
 };
 
@@ -575,8 +575,7 @@ class Device {
 
   // Taps a claim of the daily bonus or a lucky roll, once it is offered, and keeps what the ledger held before it.
   bool TapClaim(const char* cause, const std::string& button) {
-    if (!WaitFor([&button](const View& view) { return view.CanTap(button); }, kPatience / kSpeed + 5))
-      return false;
+    if (!WaitFor([&button](const View& view) { return view.CanTap(button); }, kPatience / kSpeed + 5)) return false;
     const std::vector<Json> entries = server_.Get("/inspect/ledger?user_id=" + Current()).Items();
     const Claim claim{.cause = cause, .lastSeq = entries.empty() ? 0 : entries.back()["seq"].Long()};
     if (!Tap(button)) return false;
@@ -766,8 +765,7 @@ class Device {
   }
 
   bool TapWhenOffered(const std::string& path, double seconds = kPatience) {
-    const bool offered =
-        WaitFor([&path](const View& view) { return view.CanTap(path); }, seconds / kSpeed + 5);
+    const bool offered = WaitFor([&path](const View& view) { return view.CanTap(path); }, seconds / kSpeed + 5);
     return offered && Tap(path);
   }
 

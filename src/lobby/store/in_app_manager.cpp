@@ -167,7 +167,8 @@ PurchaseProcessingResult InAppManager::ProcessPurchase(const Purchase& purchase)
   // With no buyer known, or without our disk, the store keeps the purchase and delivers it at the next sign-in.
   const std::string buyer = BuyerOf(purchase.productId);
   const std::optional<Due> receipt =
-      buyer.empty() ? std::nullopt : Dues::instance->Add(DueKind::Receipt, buyer, {{PRODUCT_RECEIPT, purchase.receipt}});
+      buyer.empty() ? std::nullopt
+                    : Dues::instance->Add(DueKind::Receipt, buyer, {{PRODUCT_RECEIPT, purchase.receipt}});
   if (!receipt) {
     if (isChosen) ui.ShowMessage(kWaitsForASignIn);
     return Pending;
