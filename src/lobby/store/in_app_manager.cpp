@@ -52,6 +52,24 @@ std::string SignedInUser() {
   return MultiPlayerManager::StoredSignInKind() == LOGOUT ? "" : user;
 }
 
+// The product that the player chose last, with the account that chose it.
+Json ChosenPurchase() {
+  return Json::Parse(Preferences::instance->GetString(InAppManager::PREFS_CHOSEN_PURCHASE)).value_or(Json());
+}
+
+// The account that paid for a purchase of this product: the one that chose it, else whoever is signed in.
+std::string BuyerOf(const std::string& productId) {
+  const Json chosen = ChosenPurchase();
+  if (chosen["productId"].Text() == productId && !chosen["userId"].Text().empty()) return chosen["userId"].Text();
+  return SignedInUser();
+}
+
+void ForgetChosenPurchase(const std::string& productId) {
+  if (ChosenPurchase()["productId"].Text() != productId) return;
+  Preferences::instance->DeleteKey(InAppManager::PREFS_CHOSEN_PURCHASE);
+  Preferences::instance->Save();
+}
+
 // Whether an earlier run put it on our disk, and ended before it could tell the store.
 bool IsOnOurDisk(const std::string& receipt) {
   return std::ranges::any_of(Dues::instance->Of(DueKind::Receipt), [&receipt](const Due& due) {
@@ -137,20 +155,6 @@ void InAppManager::BuyProductID(const std::string& productId) {
   if (!preferences.Save()) Log::Error("The buyer of the chosen purchase is kept only while the game runs");
   AILog("Purchasing product asychronously: '", productId, "'");
   Billing::instance->Buy(productId);
-}
-
-std::string InAppManager::BuyerOf(const std::string& productId) {
-  const Json chosen = Json::Parse(Preferences::instance->GetString(PREFS_CHOSEN_PURCHASE)).value_or(Json());
-  if (chosen["productId"].Text() == productId && !chosen["userId"].Text().empty()) return chosen["userId"].Text();
-  return SignedInUser();
-}
-
-void InAppManager::ForgetChosenPurchase(const std::string& productId) {
-  Preferences& preferences = *Preferences::instance;
-  const Json chosen = Json::Parse(preferences.GetString(PREFS_CHOSEN_PURCHASE)).value_or(Json());
-  if (chosen["productId"].Text() != productId) return;
-  preferences.DeleteKey(PREFS_CHOSEN_PURCHASE);
-  preferences.Save();
 }
 
 PurchaseProcessingResult InAppManager::ProcessPurchase(const Purchase& purchase) {

@@ -42,9 +42,6 @@ class InAppManager : public Manager<InAppManager>, public PurchaseListener {
   void PrepareInAppDataUI() const;
   // Only while its buyer is signed in.
   void PerformPendingInAppPurchaseTask(const Due& receipt) const;
-  // The account that paid for a purchase of this product: the one that chose it, else whoever is signed in.
-  static std::string BuyerOf(const std::string& productId);
-  static void ForgetChosenPurchase(const std::string& productId);
 
   bool isInAppDataRegistered = false;
   std::vector<StoreProduct> storeProducts_;
