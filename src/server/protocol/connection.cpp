@@ -95,7 +95,8 @@ void MultiPlayerManager::NetworkConnectivityChangedEvent(bool isConnected) const
   Log::Debug("Network connected = ", isConnected);
   UIManager& ui = *UIManager::instance;
   if (!isConnected) {
-    if (ui.CurrentScreen() == Screen::Online) ui.ShowProgress(kReconnecting);
+    // Before the start nothing is at stake, and the back key has to lead out of a table or a waiting room.
+    if (isOnlineGamePlayOnGoing && ui.CurrentScreen() == Screen::Online) ui.ShowProgress(kReconnecting);
   } else if (!IsSocketAvailableAndOpen()) {
     FirebaseManager::instance->FetchData();
   } else if (ui.ProgressMessage() == kReconnecting) {
