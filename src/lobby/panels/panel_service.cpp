@@ -24,12 +24,17 @@ UIManager::UIManager() {
 
   const std::vector everyScreen = {Screen::Lobby, Screen::Online, Screen::Offline, Screen::Tutorial};
   SetPanelRules(messageDialoguePanel, {.setUp = [this] { ResetMessageDialogue(); }, .blocksBackKeyOn = everyScreen});
-  SetPanelRules(progressPanel,
-                {.tearDown = [this] { DoLoadingProgressAnimation("", false); }, .blocksBackKeyOn = everyScreen});
+  SetPanelRules(progressPanel, {.tearDown =
+                                    [this] {
+                                      DoLoadingProgressAnimation("", false);
+                                      EndLongWait();
+                                    },
+                                .blocksBackKeyOn = everyScreen});
   SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); },
                                     .tearDown = [] { UserManager::instance->acceptedChallenge.reset(); },
                                     .blocksBackKeyOn = everyScreen});
   BindConfirmation();
+  BindLongWait();
   BindPlayerProfile();
   BindResults();
   BindRewardsCollection();
@@ -139,7 +144,10 @@ void UIManager::DoLoadingProgressAnimation(const std::string& message, bool spin
 }
 
 void UIManager::ShowProgress(const std::string& message) {
-  OpenPanel(progressPanel);
+  if (!progressPanel.IsActive()) {
+    OpenPanel(progressPanel);
+    AwaitLongWait();
+  }
   DoLoadingProgressAnimation(message, true);
 }
 

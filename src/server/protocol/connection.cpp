@@ -78,7 +78,11 @@ void MultiPlayerManager::OnConnect() {
 void MultiPlayerManager::OnDisconnect() {
   Log::Into();
   signedInUserId_.clear();
+  unansweredSignIn_.Cancel();  // the next link signs in anew
   UIManager& ui = *UIManager::instance;
+  // The sign-in that the panel waited for is lost with the link, and the next link signs in anew: until then the lobby
+  // stays usable. At the start, behind the logo, the panel stays, and in time offers to play offline.
+  if (ui.ProgressMessage() == kLoadingData && !ui.plainPanelWithLogo.IsActive()) ui.CloseProgress();
   if (isOnlineGamePlayOnGoing && !ui.progressPanel.IsActive()) ui.ShowProgress(kReconnecting);
 }
 
