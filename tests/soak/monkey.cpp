@@ -9,6 +9,7 @@
 
 #include "platform/engine/node.h"
 #include "platform/text.h"
+#include "soak/monkey_links.h"
 #include "soak/soak.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
@@ -30,6 +31,7 @@ constexpr double kCatchUpSeconds = 2;
 // For the step of a frame; time counted twice would miss by far more.
 constexpr double kFillSlack = 0.005;
 constexpr int kIdleStepsToAKeypad = 3;
+constexpr int kIdleStepsToALinkErrand = 6;
 constexpr int kStepsToAQuit = 400;
 constexpr double kQuitSeconds = 60;
 
@@ -112,6 +114,7 @@ class Player {
   // comes next; from anywhere a quit.
   void VisitAKeypadOrQuit(const std::vector<DriveProcess*>& all) {
     if (isPaused_) return;
+    if (chance_.OneIn(kIdleStepsToALinkErrand) && IsIdleLobby(Look())) return links.Run(all);
     if (chance_.OneIn(kIdleStepsToAKeypad) && IsIdleLobby(Look())) return VisitAKeypad(all);
     if (chance_.OneIn(kStepsToAQuit)) Quit(all);
   }
@@ -159,6 +162,7 @@ class Player {
     if (view.look["diagnostics"].Int() > 0) throw std::runtime_error("A diagnostic was reported");
     for (const Json& panel : view.look["panels"].Items()) panelsSeen.insert(panel.Text());
     if (HasTeamPanel(view)) hasSeenTeam_ = true;
+    links.CheckBoard(view);
   }
 
   void VisitAKeypad(const std::vector<DriveProcess*>& all) {
@@ -362,6 +366,14 @@ class Player {
   bool isPolicyToBeAgreed_ = false;
   std::map<std::string, int> taps_;
   std::deque<std::string> trail_;
+
+ public:
+  // After the members that it uses.
+  LinkErrands links{server_,
+                    game,
+                    chance_.Pick(1 << 30),
+                    {[this] { return Look(); }, [this](const std::string& command) { Do(command); },
+                     [this](const View& view) { return ChooseTap(view); }, [this] { Restart(); }}};
 };
 
 class Monkey : public GameTest {
@@ -394,6 +406,9 @@ class Monkey : public GameTest {
               << all.turnsChecked << " turns checked\n";
     std::cout << "Keypads visited: " << all.keypadsVisited << ", quits: " << all.quits << ", in " << all.keypadSteps
               << " steps\n";
+    LinkCounts links;
+    for (const Player& player : players) links += player.links.counts;
+    std::cout << links.Report();
   }
 
   std::set<std::string> PanelsNeverSeen() {
