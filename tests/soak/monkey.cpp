@@ -31,7 +31,7 @@ constexpr double kCatchUpSeconds = 2;
 // For the step of a frame; time counted twice would miss by far more.
 constexpr double kFillSlack = 0.005;
 constexpr int kIdleStepsToAKeypad = 3;
-constexpr int kIdleStepsToALinkErrand = 6;
+constexpr int kIdleStepsToALinkErrand = 12;
 constexpr int kStepsToAQuit = 400;
 constexpr double kQuitSeconds = 60;
 

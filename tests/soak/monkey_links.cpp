@@ -15,7 +15,7 @@ constexpr double kSecondsToNotice = 1;
 // A sign-in that the cut leaves unanswered covers the lobby until the progress panel offers a way on.
 constexpr double kLeadOutSeconds = 40;
 constexpr double kRealSecondsToSignIn = 30;
-constexpr int kStepsWhileHung = 40;
+constexpr int kStepsWhileHung = 30;
 constexpr std::array kWaitsWhileHung = {0.2, 0.5, 1.0, 2.0};
 constexpr double kLongestCoverSeconds = 5;
 

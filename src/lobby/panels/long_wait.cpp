@@ -15,15 +15,12 @@ constexpr const char* kOfferLeave = "You can wait on, or leave the room and play
 }  // namespace
 
 void UIManager::BindLongWait() {
-  longWaitNote_.Find("Button_WaitOn").BindTap([this] {
-    EndLongWait();
-    AwaitLongWait();
-  });
+  longWaitNote_.Find("Button_WaitOn").BindTap([this] { AwaitLongWait(); });
   longWaitNote_.Find("Button_GoOn").BindTap([this] { GoOnWithoutServer(); });
 }
 
 void UIManager::AwaitLongWait() {
-  longWait_.Cancel();
+  EndLongWait();
   longWait_ = tasks.After(kLongWaitSeconds, [this] { ShowLongWait(); });
 }
 

@@ -144,10 +144,9 @@ void UIManager::DoLoadingProgressAnimation(const std::string& message, bool spin
 }
 
 void UIManager::ShowProgress(const std::string& message) {
-  if (!progressPanel.IsActive()) {
-    OpenPanel(progressPanel);
-    AwaitLongWait();
-  }
+  // A new text tells of a new step, whose wait starts afresh.
+  if (!progressPanel.IsActive() || ProgressMessage() != message) AwaitLongWait();
+  OpenPanel(progressPanel);
   DoLoadingProgressAnimation(message, true);
 }
 
