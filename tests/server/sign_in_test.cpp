@@ -328,3 +328,21 @@ TEST_F(SilentServer, ASignInLostWithItsLinkNoLongerCoversTheLobby) {
   EXPECT_THAT(OpenPanels(), IsEmpty());
   EXPECT_TRUE(CanTap("Button_Computer"));
 }
+
+TEST_F(SilentServer, AnAccountSignedOutOfWhileItsSignInWaitedIsNotSignedInToAgain) {
+  SignIn(FACEBOOK_LOGIN);
+  answering = false;
+  Reconnect();
+  Wait(kPatience);
+  Tap("Button_GoOn");
+  Back();
+  Tap("Button_Setting");
+  const int signIns = server.Count("get_userdata");
+  Tap("Button_FacebookLogOut");
+  EXPECT_EQ(TopPanel(), "loginPanel");
+  answering = true;
+  Wait(kPatience);
+  EXPECT_EQ(server.Count("get_userdata"), signIns);
+  EXPECT_FALSE(MultiPlayerManager::instance->IsSignedInAs(kUserId));
+  EXPECT_EQ(TopPanel(), "loginPanel");
+}

@@ -89,7 +89,8 @@ void MultiPlayerManager::RequestUserData(const std::string& authToken) {
   if (screen != Screen::Offline && screen != Screen::Tutorial) UIManager::instance->ShowProgress(kLoadingData);
 }
 
-// A sign-in that the server leaves unanswered is sent again, for as long as the link lasts.
+// A sign-in that the server leaves unanswered is sent again, for as long as the link lasts and the account is the one
+// stored: one that has been signed out of since is not signed in to again.
 bool MultiPlayerManager::SendSignIn(const std::string& authToken) {
   const Json request = {{"auth_token", authToken},
                         {"app_version", build_settings::kVersion},
@@ -98,7 +99,7 @@ bool MultiPlayerManager::SendSignIn(const std::string& authToken) {
   if (!Emit("get_userdata", request)) return false;
   unansweredSignIn_.Cancel();
   unansweredSignIn_ = tasks.After(kSignInRetrySeconds, [this, authToken] {
-    if (IsSocketAvailableAndOpen()) SendSignIn(authToken);
+    if (IsSocketAvailableAndOpen() && SessionToken() == authToken) SendSignIn(authToken);
   });
   return true;
 }
