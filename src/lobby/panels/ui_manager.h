@@ -77,6 +77,8 @@ class UIManager : public Manager<UIManager> {
   void MessageDialogue(const std::string& message);
   // Opens the message dialogue with a text.
   void ShowMessage(const std::string& message);
+  // Closes the message dialogue, as its Ok would, when it still shows this message, which no longer holds.
+  void WithdrawMessage(const std::string& message);
   // Runs once Ok has closed the dialogue. Opening the dialogue forgets earlier actions, so add one after that.
   void AddOkAction(Action action);
 
