@@ -194,6 +194,8 @@ void AdmobManager::MarkVideoSeen() {
 // A sign-in in the meantime may have claimed it already, and had it answered.
 void AdmobManager::PerformPendingTask(const Due& due) const {
   if (!due.id.empty() && !Dues::instance->Find(due.id)) return;
+  // The due then waits for the next sign-in of its account.
+  if (!MultiPlayerManager::instance->IsSocketAvailableAndOpen()) Log::Info("Socket is not available and open");
   HandOver(due);
 }
 
