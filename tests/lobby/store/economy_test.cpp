@@ -284,17 +284,26 @@ TEST_F(Economy, AVideoPaysInTheStoreAlsoOverALostLinkAndDoublesTheDailyBonus) {
 // Killed a moment after the video closes, long before its request would have gone out.
 TEST_F(Economy, AVideoSeenJustBeforeAKillIsPaidOnceAfterTheRestart) {
   constexpr double kStep = 0.02;
-  game.Tap("Button_Store");
-  game.Tap("Button_WatchVideo");
-  ASSERT_TRUE(game.WaitUntil(ShowsAd));
-  while (ShowsAd(game.Look())) game.Wait(kStep);
-  game.Kill();
-  game.Restart();
-  ExpectCollected();
-  game.Restart();
-  game.ReachLobby();
-  ExpectWallet(kStartCoins + kVideoReward, kStartDiamonds);
-  EXPECT_EQ(LedgerEntries("video"), 1);
+  constexpr int kFirstRung = 100;
+  const std::vector<std::tuple<const char*, const char*, int>> videos = {
+      {"Button_Store", "video", kVideoReward},
+      {"Button_DailyVideos", "video_ladder", kFirstRung},
+  };
+  int64_t coins = kStartCoins;
+  for (const auto& [entry, cause, reward] : videos) {
+    SCOPED_TRACE(cause);
+    game.Tap(entry);
+    game.Tap("Button_WatchVideo");
+    ASSERT_TRUE(game.WaitUntil(ShowsAd));
+    while (ShowsAd(game.Look())) game.Wait(kStep);
+    game.Kill();
+    game.Restart();
+    ExpectCollected();
+    game.Restart();
+    game.ReachLobby();
+    ExpectWallet(coins += reward, kStartDiamonds);
+    EXPECT_EQ(LedgerEntries(cause), 1);
+  }
 }
 
 TEST_F(Economy, TheLadderPaysItsEightRungsAndThenCountsDown) {
