@@ -325,6 +325,8 @@ class UIManager : public Manager<UIManager> {
     bool isBoth;
     bool isCoins;
     std::string message;
+    // The account signed in when it came, which alone is shown it.
+    std::string userId;
   };
 
   void BindRewardsCollection();
@@ -339,6 +341,6 @@ class UIManager : public Manager<UIManager> {
   const Node rewardCard_ = rewardsCollectionPanelParent.Find("Panel_RewardCollection");
   const Node singleReward_ = rewardCard_.Find("Panel_CoinOrDiamondSingleReward");
   const Node bothRewards_ = rewardCard_.Find("Panel_CoinAndDiamondBothReward");
-  // Those that came while another was on offer, in the order they came.
+  // Those that came while another was on offer, in the order they came; forgotten with their account's session.
   std::deque<Grant> waitingGrants_;
 };
