@@ -4,6 +4,7 @@
 #include <QDBusVirtualObject>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "lobby/bonuses/local_notifications.h"
 #include "platform/clock.h"
@@ -21,18 +22,25 @@ constexpr int64_t kHour = 3'600'000;
 // What shows in the tray, by the tray's id.
 class FakeTray : public QDBusVirtualObject {
  public:
-  explicit FakeTray(const QString& address) : bus_(QDBusConnection::connectToBus(address, "tray")) {
-    if (!bus_.registerService(kTrayService) || !bus_.registerVirtualObject(kTrayPath, this)) {
-      throw std::runtime_error("cannot serve the tray");
-    }
+  explicit FakeTray(QString address) : address_(std::move(address)) { Serve(); }
+
+  // As the desktop's notification program does when it starts again: another name on the bus, and ids counted anew.
+  void Restart() {
+    QDBusConnection::disconnectFromBus(bus_.name());
+    showing.clear();
+    lastId_ = 0;
+    Serve();
   }
+
+  // What another program shows.
+  void Show(const std::string& text) { showing[++lastId_] = text; }
 
   QString introspect(const QString&) const override { return {}; }
 
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     constexpr int kBody = 4;
     if (message.member() == "Notify") {
-      showing[++lastId_] = message.arguments().at(kBody).toString().toStdString();
+      Show(message.arguments().at(kBody).toString().toStdString());
       return connection.send(message.createReply(QVariant::fromValue(lastId_)));
     }
     if (message.member() == "CloseNotification") {
@@ -45,7 +53,16 @@ class FakeTray : public QDBusVirtualObject {
   std::map<uint, std::string> showing;
 
  private:
-  QDBusConnection bus_;
+  void Serve() {
+    bus_ = QDBusConnection::connectToBus(address_, QString("tray-%1").arg(++starts_));
+    if (!bus_.registerService(kTrayService) || !bus_.registerVirtualObject(kTrayPath, this)) {
+      throw std::runtime_error("cannot serve the tray");
+    }
+  }
+
+  QString address_;
+  QDBusConnection bus_{""};
+  int starts_ = 0;
   uint lastId_ = 0;
 };
 
@@ -109,6 +126,19 @@ TEST_F(Tray, AReminderShownInOneRunGoesAtTheNextStart) {
   ASSERT_TRUE(HasNotedTheTraysAnswer());
   Launch();
   EXPECT_TRUE(Shows({}));
+}
+
+TEST_F(Tray, WhatAnotherTrayShowsIsLeftAlone) {
+  Launch();
+  Remind(0);
+  ASSERT_TRUE(Shows({kDailyBonus}));
+  ASSERT_TRUE(HasNotedTheTraysAnswer());
+  TheTray().Restart();
+  TheTray().Show("News of another program");
+
+  Launch();
+  Remind(0);
+  EXPECT_TRUE(Shows({"News of another program", kDailyBonus}));
 }
 
 }  // namespace
