@@ -101,8 +101,11 @@ void UIManager::CloseCurrentActivePanel() {
 }
 
 void UIManager::CloseAllActivePanels() {
-  for (AdmobManager::HideBanner(); !StackManager::instance->IsEmpty(); AdmobManager::HideBanner()) {
+  // As closing them one by one does: the banner hook with each panel, and once more for the empty stack.
+  AdmobManager::HideBanner();
+  while (!StackManager::instance->IsEmpty()) {
     ClosePanel(StackManager::instance->Peek());
+    AdmobManager::HideBanner();
   }
   // A reward that was granted but not yet collected has lost its panel, and will not fly to the wallet.
   DisplayOwnCoinAndDiamondValueInTheWholeGame();
