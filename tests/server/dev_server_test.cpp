@@ -19,6 +19,12 @@ auto Shows(std::string pathEnd, std::string text) {
 
 bool IsAnybodyOnline(const DevServer& server) { return server.Get("/inspect/users").At(0)["online"].Bool(); }
 
+int Count(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 }  // namespace
 
 TEST(OnTheDevServer, AGuestStaysSignedInOverRestartsOfTheGameAndOfTheServer) {
@@ -108,7 +114,7 @@ TEST(OnTheDevServer, BoostsAgainstTheComputerCostWhatTheShownBalanceSaysAndNoMor
 
 TEST(OnTheDevServer, AnAccountWhoseTokenIsGoneSignsInAgainAndIsNotReplacedByAGuest) {
   DevServer server(Json::Object(), kSpeed);
-  DriveProcess game(server);
+  DriveProcess game(server, 1, {"--log", "debug"});
   game.SignInAsSeeded(server.Post("/inspect/seed").At(0));
   const size_t accounts = server.Get("/inspect/users").Items().size();
   game.Kill();
@@ -129,4 +135,15 @@ TEST(OnTheDevServer, AnAccountWhoseTokenIsGoneSignsInAgainAndIsNotReplacedByAGue
     return preferences && (*preferences)[MultiPlayerManager::PREFS_LOGINWITH].Int() == LOGOUT;
   };
   EXPECT_TRUE(game.WaitUntil(isSignedOutOnTheDisk));
+
+  // The link drops and returns before any tap: the new connection asks again, and still nobody signs in.
+  constexpr const char* kAnswerOfTheNewConnection = "Received response_appupdate";
+  const int asked = Count(game.Log(), kAnswerOfTheNewConnection);
+  server.Restart();
+  const auto hasAskedAgain = [&](const View& view) {
+    return Count(game.Log(), kAnswerOfTheNewConnection) > asked && view.TopPanel() != "progressPanel";
+  };
+  ASSERT_TRUE(game.WaitUntil(hasAskedAgain));
+  EXPECT_EQ(game.Look().TopPanel(), "loginPanel");
+  EXPECT_EQ(server.Get("/inspect/users").Items().size(), accounts);
 }

@@ -94,6 +94,9 @@ void MultiPlayerManager::EndRefusedSession(const std::string& message) {
       Preferences::instance->GetString(PREFS_USERID));
   StoreSessionToken(StoredSignInKind(), "");
   StoreSignInKind(LOGOUT);
+  // Whoever entered offline was the account that has just been refused, not a guest to be: from now on only a tap
+  // on the login panel signs anybody in, also when the link drops and returns first.
+  isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
   ResetMultiPlayerData();
 
   UIManager& ui = *UIManager::instance;
