@@ -147,3 +147,21 @@ TEST(OnTheDevServer, AnAccountWhoseTokenIsGoneSignsInAgainAndIsNotReplacedByAGue
   EXPECT_EQ(game.Look().TopPanel(), "loginPanel");
   EXPECT_EQ(server.Get("/inspect/users").Items().size(), accounts);
 }
+
+TEST(OnTheDevServer, ADeletedGuestPlaysAgainAsANewGuestAtTheFirstTap) {
+  const DevServer server(Json::Object(), kSpeed);
+  DriveProcess game(server);
+  game.SignInAsGuest();
+  const std::string deleted = server.Get("/inspect/users").At(0)["user_id"].Text();
+  for (const char* button : {"Button_Setting", "Button_Delete_Ac", "Button_Yes", "Button_Delete"}) game.Tap(button);
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel() == "loginPanel"; }));
+  EXPECT_THAT(server.Get("/inspect/users").Items(), testing::IsEmpty());
+
+  game.Tap("Button_GuestLogin");
+  ASSERT_TRUE(game.WaitUntil(
+      [](const View& view) { return view.TopPanel() != "progressPanel" && view.TopPanel() != "loginPanel"; }));
+  EXPECT_EQ(game.Look().TopPanel(), "editProfilePanelParent") << game.Look().Text("Text_DialogueMessage");
+  const std::vector<Json> users = server.Get("/inspect/users").Items();
+  ASSERT_EQ(users.size(), 1);
+  EXPECT_NE(users[0]["user_id"].Text(), deleted);
+}

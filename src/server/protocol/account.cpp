@@ -72,6 +72,9 @@ void MultiPlayerManager::SendRequestOfDeleteAccount(const std::string& authToken
 void MultiPlayerManager::ResponseDeleteAccount(const Json& answer) {
   Log::Into();
   if (ShowIfRefused(answer)) return;
+  // The server has forgotten the account, and its session with it: kept, the token would sign the next guest in to
+  // nothing but "Your session has expired".
+  StoreSessionToken(StoredSignInKind(), "");
   UIManager& ui = *UIManager::instance;
   ui.ClearAccountFromLobby();
   ui.OpenPanel(ui.loginPanel);
