@@ -165,3 +165,34 @@ TEST(OnTheDevServer, ADeletedGuestPlaysAgainAsANewGuestAtTheFirstTap) {
   ASSERT_EQ(users.size(), 1);
   EXPECT_NE(users[0]["user_id"].Text(), deleted);
 }
+
+// What the settings tell a guest before a sign-in is what the sign-in does.
+TEST(OnTheDevServer, AGuestWhoSignsInWithGoogleKeepsTheGuestForLater) {
+  const DevServer server(Json::Object(), kSpeed);
+  DriveProcess game(server);
+  game.SignInAsGuest();
+  const std::string guestRoute = "/inspect/users/" + server.Get("/inspect/users").At(0)["user_id"].Text();
+  server.Post(guestRoute, {{"coins", 134'000}, {"diamonds", 570}});
+  game.Restart();
+  ASSERT_TRUE(game.WaitUntil(Shows("Text_UserDiamonds", "570")));
+  game.ReachLobby();
+  const std::string guestCoins = game.Look().Text("Text_UserCoin");
+
+  game.Tap("Button_Setting");
+  EXPECT_THAT(game.Look().Text("Text_SignInKeepsGuest"), HasSubstr("Play as Guest brings them back"));
+  game.Tap("Button_GoogleLogin");
+  const std::string account = "Button_Account_omar@varnelo.example";
+  ASSERT_TRUE(game.WaitUntil([&](const View& view) { return view.CanTap(account); }));
+  game.Tap(account);
+  game.ReachLobby();
+  EXPECT_EQ(game.Look().Text("Text_UserDiamonds"), "50");
+  EXPECT_EQ(server.Get(guestRoute)["coins"].Int(), 134'000);
+
+  game.Tap("Button_Setting");
+  game.Tap("Button_FacebookLogOut");
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.CanTap("Button_GuestLogin"); }));
+  game.Tap("Button_GuestLogin");
+  ASSERT_TRUE(game.WaitUntil(Shows("Text_UserDiamonds", "570")));
+  EXPECT_EQ(game.Look().Text("Text_UserCoin"), guestCoins);
+  EXPECT_EQ(server.Get("/inspect/users").Items().size(), 2);
+}
