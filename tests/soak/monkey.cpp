@@ -438,7 +438,8 @@ class Monkey : public GameTest {
 
   // What happens to a player without a tap.
   void Meddle() {
-    if (chance.OneIn(kStartsWithoutTheServerOneIn)) {
+    // The first time also in the short runs.
+    if (!std::exchange(hasStartedWithoutTheServer_, true) || chance.OneIn(kStartsWithoutTheServerOneIn)) {
       Player& player = players.at(chance.Pick(std::ssize(players)));
       return As(player, [&] { player.EnterOfflineAndBeRefused(server); });
     }
@@ -452,6 +453,8 @@ class Monkey : public GameTest {
       server.Post("/inspect/faults", {{"user_id", user}, {"cut_seconds", chance.Pick(10)}, {"drop", 1}, {"delay", 1}});
     }
   }
+
+  bool hasStartedWithoutTheServer_ = false;
 };
 
 TEST_F(Monkey, FindsNoCrashNoFailedPathAndNoDeadEnd) {
