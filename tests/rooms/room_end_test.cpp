@@ -207,7 +207,11 @@ TEST_F(RoomEndTest, AMatchWhoseLinkStaysLostCanBeLeftAfterALongWait) {
   EXPECT_EQ(Text("progressPanel/Text_Message"), "Reconnecting..");
   Back();
   EXPECT_EQ(TopPanel(), "progressPanel");
-  Wait(20);
+  // A link that comes back only to be lost again, before the sign-in is answered, is the same wait.
+  Wait(10);
+  server.RestoreLink();
+  server.DropLink();
+  Wait(10);
   EXPECT_EQ(Text("Button_GoOn/Text"), "Leave");
   Tap("Button_GoOn");
   EXPECT_EQ(UIManager::instance->CurrentScreen(), Screen::Lobby);

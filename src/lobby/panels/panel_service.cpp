@@ -177,8 +177,8 @@ void UIManager::DoLoadingProgressAnimation(const std::string& message, bool spin
 }
 
 void UIManager::ShowProgress(const std::string& message) {
-  // A new text tells of a new step, whose wait starts afresh.
-  if (!progressPanel.IsActive() || ProgressMessage() != message) AwaitLongWait();
+  // The wait is the panel's: a new text on the open panel is more of the same wait.
+  if (!progressPanel.IsActive()) AwaitLongWait();
   OpenPanel(progressPanel);
   DoLoadingProgressAnimation(message, true);
 }

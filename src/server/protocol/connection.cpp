@@ -81,8 +81,9 @@ void MultiPlayerManager::OnDisconnect() {
   unansweredSignIn_.Cancel();  // the next link signs in anew
   UIManager& ui = *UIManager::instance;
   // The sign-in that the panel waited for is lost with the link, and the next link signs in anew: until then the lobby
-  // stays usable. At the start, behind the logo, the panel stays, and in time offers to play offline.
-  if (ui.ProgressMessage() == kLoadingData && !ui.plainPanelWithLogo.IsActive()) ui.CloseProgress();
+  // stays usable. At the start, behind the logo, and in a running match the panel stays, and in time offers a way on.
+  const bool isWaitToGoOn = ui.plainPanelWithLogo.IsActive() || isOnlineGamePlayOnGoing;
+  if (ui.ProgressMessage() == kLoadingData && !isWaitToGoOn) ui.CloseProgress();
   if (isOnlineGamePlayOnGoing && !ui.progressPanel.IsActive()) ui.ShowProgress(kReconnecting);
 }
 
