@@ -10,7 +10,7 @@ namespace {
 constexpr double kLongWaitSeconds = 20;
 constexpr const char* kServerSilent = "The server is not answering.";
 constexpr const char* kOfferOffline = "You can wait on, or play offline while the game keeps trying.";
-constexpr const char* kOfferLeave = "You can wait on, or leave the room and play offline while the game keeps trying.";
+constexpr const char* kOfferLeave = "You can wait on, or leave the room while the game keeps trying.";
 
 }  // namespace
 
