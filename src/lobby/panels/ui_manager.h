@@ -331,6 +331,8 @@ class UIManager : public Manager<UIManager> {
   void BindRewardsCollection();
   void FillRewardsCollectionPanel(const Grant& grant);
   void FillWithNextGrant();
+  // In the frame after, when the panel that stood in the way has closed.
+  void OfferNextGrantSoon();
   void OfferNextGrant();
   void CollectCoinRewards();
   void CollectDiamondRewards();

@@ -85,3 +85,23 @@ TEST_F(RewardsCollection, AGrantIsOfferedByItsKindAndAnUnknownKindOnlyChangesThe
   EXPECT_EQ(Text("Text_UserCoin"), "900");
   EXPECT_THAT(errors, Contains(HasSubstr("kind 4")));
 }
+
+TEST_F(RewardsCollection, AGrantThatWaitsComesAfterTheMessageThatClosedThePanelBeforeIt) {
+  SignIn();
+  for (const auto& [kind, coins, diamonds] : {std::tuple{1, "700", "0"}, {2, "0", "8"}}) {
+    server.Push(
+        "response_rewards",
+        {{"status", true}, {"reward_coins", coins}, {"reward_diamond", diamonds}, {"iscoin_diamond_flag", kind}});
+  }
+  server.Push("user_data", {{"status", false}, {"message", "Your session has expired. Please sign in again."}});
+  Settle();
+  EXPECT_THAT(OpenPanels(), ElementsAre("messageDialoguePanel"));
+
+  Tap("Button_Ok");
+  Settle();
+  EXPECT_THAT(OpenPanels(), ElementsAre("loginPanel", "rewardsCollectionPanelParent"));
+  EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "8");
+  Tap("Button_CollectDiamondRewards");
+  Wait(2.8);
+  EXPECT_THAT(OpenPanels(), ElementsAre("loginPanel"));
+}
