@@ -31,7 +31,7 @@ class InAppManager : public Manager<InAppManager>, public PurchaseListener {
   void RestorePurchases() const;
 
   // After every sign-in: takes up what earlier runs and links left unfinished for this account.
-  void ResumePurchases() const;
+  void ResumePurchases();
 
   void OnInitialized(const std::vector<StoreProduct>& products) override;
   void OnInitializeFailed(const std::string& reason) override;

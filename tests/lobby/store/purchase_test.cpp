@@ -150,6 +150,25 @@ TEST_F(Purchases, EachReceiptIsVerifiedOnceAndOnlyWhileItsBuyerIsSignedIn) {
   EXPECT_EQ(server.Count(kVerify), 2);
 }
 
+// A sign-in that sends a receipt again forgets the purchase that was chosen: the store's answer about it may come at
+// any time after, and its buyer is known all the same.
+TEST_F(Purchases, ASignInThatSendsAReceiptAgainForgetsThePurchaseChosenBefore) {
+  SignIn();
+  Buy("1,000");
+  Reconnect();
+  Tap("/2,000_$1.99");
+  Reconnect();
+  EXPECT_THAT(Verified(), ElementsAre(Pair(kUserId, "coins_1"), Pair(kUserId, "coins_1"), Pair(kUserId, "coins_1")));
+
+  server.DropLink();
+  Tap("Button_Confirm");
+  Settle();
+  EXPECT_THAT(Text("Text_DialogueMessage"), Not(HasSubstr("back online")));
+  server.requests.clear();
+  LaunchWithSession();
+  EXPECT_THAT(Verified(), ElementsAre(Pair(kUserId, "coins_1"), Pair(kUserId, "coins_2")));
+}
+
 TEST_F(Purchases, AReceiptKeptByAnEarlierVersionGoesToItsBuyer) {
   const auto earlierVersion = [] {
     Preferences::instance->SetString("lastPurchaseRecipt", R"({"productId":"coins_1","transactionId":"t1"})");
