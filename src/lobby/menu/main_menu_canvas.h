@@ -137,6 +137,8 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
  public:
   void DoDailyBonusButtonAnimation(bool play);
   // Opens the chest on the granted coins.
+  // An answer asked for again at a sign-in finds the panel closed: in the lobby it opens as it was at the claim.
+  void OpenDailyBonusPanelForItsAnswer();
   void SetCoinAndDiamondAmountOnDailyBonusPanel(const std::string& coins);
   // The bonus that a video would double; nothing unless the open chest shows.
   static std::optional<int64_t> CoinsInOpenChest();

@@ -120,7 +120,7 @@ void GamePlayInsuranceManager::PlayOnlineGameWithInsurance(InsuranceType type) {
 
 void GamePlayInsuranceManager::JoinAnswered(bool isAccepted) {
   if (GetCurrentInsuranceTypeFromPrefs() == static_cast<int>(InsuranceType::ADS_INSURANCE)) {
-    AdmobManager::Answered(Json::Object(), VideoOrigin::Insurance);
+    AdmobManager::ForgetInsuredJoin();
   }
   const int taken = std::exchange(diamondsTakenForTheJoin_, 0);
   if (isAccepted || taken == 0) return;
@@ -136,15 +136,8 @@ void GamePlayInsuranceManager::StartCoroutineForRequestInsuranceReward(const std
   Log::Debug("INSURANCE AVAILABLE IN PREFS SO REQUEST INSURANCE REWARDS FROM HERE WHEN BACK TO THE MAIN MENU");
   MultiPlayerManager& server = *MultiPlayerManager::instance;
   // From now on the due holds the payout, so that neither a new table choice nor another return loses or repeats it.
-  const std::optional<Due> due =
-      Dues::instance->Add(DueKind::InsurancePayout, owner.empty() ? server.USER_ID : owner, {{"insurance_type", type}});
-  if (!due) {
-    Log::Error("The insurance payout could not be kept, so it is asked for only once");
-    tasks.After(kSecondsToPayout, [&server] {
-      server.RequestInsuranceReward(Due{.kind = DueKind::InsurancePayout, .userId = server.USER_ID});
-    });
-    return;
-  }
+  Dues::instance->AddForThisRun(DueKind::InsurancePayout, owner.empty() ? server.USER_ID : owner,
+                                {{"insurance_type", type}});
   SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
   tasks.After(kSecondsToPayout, [&server] { server.RequestInsuranceRewards(); });
 }
