@@ -67,3 +67,21 @@ TEST_F(Claims, AnAnswerForAnotherAccountsClaimOrForNoClaimChangesNothing) {
     Dues::instance->Forget(id);
   }
 }
+
+// A verification may be answered on the link after its buyer has signed out: it waits for the buyer's next sign-in.
+TEST_F(Claims, AnAnswerThatComesAfterItsBuyerSignedOutShowsNothingAndKeepsTheReceipt) {
+  const std::string id = Add(DueKind::Receipt, kUserId, kReceipt);
+  Tap("Button_Setting");
+  Tap("Button_FacebookLogOut");
+  Settle();
+  server.Push("response_inapp_verify", With(kPurchase, {{"claim_id", id}}));
+  Settle();
+  EXPECT_EQ(TopPanel(), "loginPanel");
+  EXPECT_THAT(Texts(), Not(Contains(HasSubstr("are yours"))));
+  EXPECT_TRUE(Dues::instance->Find(id));
+
+  server.requests.clear();
+  Tap("Button_GuestLogin");
+  Settle();
+  EXPECT_EQ(server.Last("request_inapp_verify")["claim_id"].Text(), id);
+}
