@@ -69,11 +69,15 @@ void MainMenuCanvas::EndDailyBonusClaimWithoutReward() {
   isDailyBonusClaimed = false;
 }
 
-void MainMenuCanvas::OpenDailyBonusPanelForItsAnswer() {
+void MainMenuCanvas::ShowDailyBonusPanelAsClaimed() {
   UIManager& ui = *UIManager::instance;
-  if (ui.dailyBonusPanelParent.IsActive() || ui.CurrentScreen() != Screen::Lobby) return;
+  if (ui.CurrentScreen() != Screen::Lobby) return;
   ui.freeRewardCoinsRemainCounterSeconds = 0;
-  ui.OpenPanel(ui.dailyBonusPanelParent);
+  if (ui.dailyBonusPanelParent.IsActive()) {
+    ui.DecideFreeCoinsAvailableOrNot();
+  } else {
+    ui.OpenPanel(ui.dailyBonusPanelParent);
+  }
   isDailyBonusClaimed = true;
 }
 

@@ -88,7 +88,7 @@ void MultiPlayerManager::ResponseOfDailyBonusClaim(const Json& answer) {
   MainMenuCanvas& menu = *MainMenuCanvas::instance;
   if (settled == ClaimAnswer::PassingFailure || ShowIfRefused(answer)) return menu.EndDailyBonusClaimWithoutReward();
 
-  menu.OpenDailyBonusPanelForItsAnswer();
+  menu.ShowDailyBonusPanelAsClaimed();
   ui.freeRewardCoinsRemainCounterSeconds = answer["daily_reward_remain_seconds"].Number();
   menu.SetCoinAndDiamondAmountOnDailyBonusPanel(answer["daily_bonus_coin"].Text());
   TakeBalances(answer);
