@@ -443,6 +443,31 @@ TEST_F(Economy, AVideoSeenBeforeARefusedSignInIsPaidToItsOwnerAndNotToTheNextAcc
   EXPECT_EQ(DuesOnTheDevice(), 0);
 }
 
+// The same with an insured loss: the payout falls due as the link drops on the results.
+TEST_F(Economy, APayoutDueBeforeARefusedSignInIsPaidToItsOwnerAndNotToTheNextAccount) {
+  const std::string guest = User()["user_id"].Text();
+  SignInWithGoogle("omar@varnelo.example");
+  game.ReachLobby();
+  const std::string google = SignedInUser();
+  server.OverrideSettings(kQuickLoss);
+  LoseInsuredMatch("Button_SpendDiamond");
+  Fault(google, {{"cut_seconds", 6}, {"refuse_sign_in", 1}});
+  game.Command("back");
+  game.Wait(8);
+  TapWhenOffered("Button_Ok");
+  TapWhenOffered("Button_GuestLogin");
+  game.ReachLobby();
+  ASSERT_EQ(SignedInUser(), guest);
+  game.Wait(3);
+  EXPECT_EQ(CoinsOf(guest), kStartCoins);
+  EXPECT_EQ(DuesOnTheDevice(), 1);
+
+  SignInWithGoogle("omar@varnelo.example");
+  ClaimThePayoutIfOffered();
+  EXPECT_EQ(CoinsOf(google), kStartCoins - kLossAfterPayout);
+  EXPECT_EQ(CoinsOf(guest), kStartCoins);
+}
+
 // The store has completed the purchase when the server fails for a moment: the receipt waits for the next sign-in.
 TEST_F(Economy, APurchaseThatTheServerFailsToVerifyIsSentAgainAtTheNextSignIn) {
   Fault(User()["user_id"].Text(), {{"fail_on", "request_inapp_verify"}});
