@@ -64,7 +64,9 @@ void AdmobManager::InitializeIfAllowed() {
 void AdmobManager::Update(float) {
   // The screen under the ad break is over, and must not act on the key.
   if (adBreckPopUp.IsActive()) FrameLoop::instance->TakeBackKey();
-  if (std::exchange(isAdWatched, false)) tasks.After(kHandOffSeconds, [this] { PerformPendingTask(); });
+  if (std::exchange(isAdWatched, false)) {
+    tasks.After(kHandOffSeconds, [this, due = seenVideo_] { PerformPendingTask(due); });
+  }
   if (std::exchange(adcloseSuccsefully, false)) RestoreVoiceRoute();
 }
 
@@ -178,14 +180,21 @@ void AdmobManager::EnableVideoButtons(bool enabled) const {
   }
 }
 
-// Both the impression and the payment say that the video was seen; only the first of them counts.
+// Both the impression and the payment say that the video was seen; only the first of them counts. Its due is on the
+// disk from this moment, so that a kill before the hand-off keeps it; only the request waits.
 void AdmobManager::MarkVideoSeen() {
-  if (std::exchange(isShowingUnseen_, false)) isAdWatched = true;
+  if (!std::exchange(isShowingUnseen_, false)) return;
+  const std::string& userId = MultiPlayerManager::instance->USER_ID;
+  seenVideo_ = Dues::instance->AddForThisRun(DueKind::VideoReward, userId, ClaimOf(origin_));
+  isAdWatched = true;
 }
 
-void AdmobManager::PerformPendingTask() {
-  const std::string& userId = MultiPlayerManager::instance->USER_ID;
-  HandOver(Dues::instance->AddForThisRun(DueKind::VideoReward, userId, ClaimOf(origin_)));
+// A sign-in in the meantime may have claimed it already, and had it answered.
+void AdmobManager::PerformPendingTask(const Due& due) const {
+  if (!Dues::instance->Find(due.id)) return;
+  // The due then waits for the next sign-in of its account.
+  if (!MultiPlayerManager::instance->IsSocketAvailableAndOpen()) Log::Info("Socket is not available and open");
+  HandOver(due);
 }
 
 Json AdmobManager::ClaimOf(VideoOrigin origin) const {

@@ -131,15 +131,21 @@ void GamePlayInsuranceManager::JoinAnswered(bool isAccepted) {
 }
 
 void GamePlayInsuranceManager::StartCoroutineForRequestInsuranceReward(const std::string& owner) {
+  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  KeepInsurancePayout(owner);
+  // Also a payout kept when results were left for another room.
+  if (Dues::instance->Of(server.USER_ID, DueKind::InsurancePayout).empty()) return;
+  tasks.After(kSecondsToPayout, [&server] { server.RequestInsuranceRewards(); });
+}
+
+void GamePlayInsuranceManager::KeepInsurancePayout(const std::string& owner) {
   const int type = GetCurrentInsuranceTypeFromPrefs();
   if (type == static_cast<int>(InsuranceType::NO_INSURANCE)) return;
   Log::Debug("INSURANCE AVAILABLE IN PREFS SO REQUEST INSURANCE REWARDS FROM HERE WHEN BACK TO THE MAIN MENU");
-  MultiPlayerManager& server = *MultiPlayerManager::instance;
+  const std::string userId = owner.empty() ? MultiPlayerManager::instance->USER_ID : owner;
   // From now on the due holds the payout, so that neither a new table choice nor another return loses or repeats it.
-  Dues::instance->AddForThisRun(DueKind::InsurancePayout, owner.empty() ? server.USER_ID : owner,
-                                {{"insurance_type", type}});
+  Dues::instance->AddForThisRun(DueKind::InsurancePayout, userId, {{"insurance_type", type}});
   SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
-  tasks.After(kSecondsToPayout, [&server] { server.RequestInsuranceRewards(); });
 }
 
 void GamePlayInsuranceManager::SetInsuranceRewardPanelData(const std::string& coinValue) const {
