@@ -450,55 +450,55 @@ TEST_F(Economy, AnInsuredMatchLostWhileTheGameIsKilledPaysOutAfterARefusedSessio
       << CoinsOf(google);
 }
 
-// The link drops while the video plays, and the sign-in after it is refused: the player goes on as a guest.
-TEST_F(Economy, AVideoSeenBeforeARefusedSignInIsPaidToItsOwnerAndNotToTheNextAccount) {
+// The link drops as a claim falls due, and the sign-in after it is refused as expired: the player goes on as the
+// device's guest. Each claim waits for the account that it is due to.
+TEST_F(Economy, AClaimDueBeforeARefusedSignInIsPaidToItsOwnerAndNotToTheNextAccount) {
+  struct Claim {
+    const char* what;
+    Action before;  // the link drops after this
+    Action after;
+    Action collect;
+    int64_t earned;
+  };
+  const std::vector<Claim> claims = {
+      {"an insurance payout",
+       [this] {
+         server.OverrideSettings(kQuickLoss);
+         LoseInsuredMatch("Button_SpendDiamond");
+       },
+       [this] { game.Command("back"); }, [this] { ClaimThePayoutIfOffered(); }, -kLossAfterPayout},
+      {"a video in the store",
+       [this] {
+         game.Tap("Button_Store");
+         game.Tap("Button_WatchVideo");
+       },
+       [] {}, [this] { ExpectCollected(); }, kVideoReward},
+  };
   const std::string guest = User()["user_id"].Text();
   SignInWithGoogle("omar@varnelo.example");
   game.ReachLobby();
   const std::string google = SignedInUser();
-  game.Tap("Button_Store");
-  game.Tap("Button_WatchVideo");
-  Fault(google, {{"cut_seconds", 6}, {"refuse_sign_in", 1}});
-  game.Wait(8);
-  TapWhenOffered("Button_Ok");
-  TapWhenOffered("Button_GuestLogin");
-  game.Wait(5);
-  game.ReachLobby();
-  ASSERT_EQ(SignedInUser(), guest);
-  game.Wait(3);
-  EXPECT_EQ(CoinsOf(guest), kStartCoins);
-  EXPECT_EQ(DuesOnTheDevice(), 1);
+  for (const auto& [what, before, after, collect, earned] : claims) {
+    SCOPED_TRACE(what);
+    const int64_t coins = CoinsOf(google);
+    before();
+    Fault(google, {{"cut_seconds", 6}, {"refuse_sign_in", 1}});
+    after();
+    game.Wait(8);
+    TapWhenOffered("Button_Ok");
+    TapWhenOffered("Button_GuestLogin");
+    game.ReachLobby();
+    ASSERT_EQ(SignedInUser(), guest);
+    game.Wait(3);
+    EXPECT_EQ(CoinsOf(guest), kStartCoins);
+    EXPECT_EQ(DuesOnTheDevice(), 1);
 
-  SignInWithGoogle("omar@varnelo.example");
-  ExpectCollected();
-  EXPECT_EQ(CoinsOf(google), kStartCoins + kVideoReward);
-  EXPECT_EQ(CoinsOf(guest), kStartCoins);
-  EXPECT_EQ(DuesOnTheDevice(), 0);
-}
-
-// The same with an insured loss: the payout falls due as the link drops on the results.
-TEST_F(Economy, APayoutDueBeforeARefusedSignInIsPaidToItsOwnerAndNotToTheNextAccount) {
-  const std::string guest = User()["user_id"].Text();
-  SignInWithGoogle("omar@varnelo.example");
-  game.ReachLobby();
-  const std::string google = SignedInUser();
-  server.OverrideSettings(kQuickLoss);
-  LoseInsuredMatch("Button_SpendDiamond");
-  Fault(google, {{"cut_seconds", 6}, {"refuse_sign_in", 1}});
-  game.Command("back");
-  game.Wait(8);
-  TapWhenOffered("Button_Ok");
-  TapWhenOffered("Button_GuestLogin");
-  game.ReachLobby();
-  ASSERT_EQ(SignedInUser(), guest);
-  game.Wait(3);
-  EXPECT_EQ(CoinsOf(guest), kStartCoins);
-  EXPECT_EQ(DuesOnTheDevice(), 1);
-
-  SignInWithGoogle("omar@varnelo.example");
-  ClaimThePayoutIfOffered();
-  EXPECT_EQ(CoinsOf(google), kStartCoins - kLossAfterPayout);
-  EXPECT_EQ(CoinsOf(guest), kStartCoins);
+    SignInWithGoogle("omar@varnelo.example");
+    collect();
+    EXPECT_EQ(CoinsOf(google), coins + earned);
+    EXPECT_EQ(CoinsOf(guest), kStartCoins);
+    EXPECT_EQ(DuesOnTheDevice(), 0);
+  }
 }
 
 // The store has completed the purchase when the server fails for a moment: the receipt waits for the next sign-in.
