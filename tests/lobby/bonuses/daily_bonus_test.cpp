@@ -108,6 +108,21 @@ TEST_F(DailyBonus, AnOpenChestThatLosesItsButtonsGetsItsCrossBack) {
   EXPECT_THAT(OpenPanels(), IsEmpty());
 }
 
+// The next bonus may fall due while the last is still in its chest, which stays until it is collected.
+TEST_F(DailyBonus, AChestStillOpenWhenTheNextBonusIsDueCanBeCollected) {
+  OpenWhenDueIn(0);
+  Tap("Button_ClaimBonus");
+  server.Push(
+      "response_dailybonus_claim",
+      ForClaim(kClaim,
+               With(user, {{"status", true}, {"daily_bonus_coin", "500"}, {"daily_reward_remain_seconds", 2}})));
+  Wait(3);
+  EXPECT_FALSE(CanTap("Button_ClaimBonus"));
+  Tap("Button_CollectBonus");
+  Wait(3);
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
 TEST_F(DailyBonus, CoinsThatWillNotFlyShowInTheWalletAtOnce) {
   OpenWhenDueIn(0);
   Tap("Button_ClaimBonus");
