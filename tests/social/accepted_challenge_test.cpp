@@ -16,7 +16,11 @@ bool IsInLobby(const View& view) {
   return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
 }
 
+// A guest's view of a private table, and anybody's of a room that waits for players.
 bool IsAtTable(const View& view) { return view.Screen() == "online" && !view.Text("Text_WaitingMsg").empty(); }
+bool IsInWaitingRoom(const View& view) {
+  return view.Screen() == "online" && view.Text("Text_WaitingForPlayer") == "Waiting For Player";
+}
 
 bool IsInMatch(const View& view) { return view.Screen() == "online" && view.CanTap("Button_Emoji"); }
 
@@ -81,11 +85,21 @@ class AcceptedChallenge : public testing::Test {
   }
 
   // Asha opens a table from her main menu and challenges Ben to it.
-  void ChallengeBen() {
+  void ChallengeBenToATable() {
     for (const char* button : {"Button_Invite", "Button_FbFriend"}) TapSoon(asha, button);
     TapSoon(asha, UserId(1) + "/Button_Challenge");
     TapSoon(asha, "Panel_PlayWithFriends/Button_Play");
   }
+  void StartTable() { TapSoon(asha, "Button_StartGame"); }
+
+  // Asha forms a team and invites Ben into it. Once both sit in the team's room, the server's players fill it.
+  void InviteBenIntoATeam() {
+    for (const char* button : {"Button_TeamUp", "Button_CreateTeam", "Button_InviteFriend", "Button_FbFriend"}) {
+      TapSoon(asha, button);
+    }
+    TapSoon(asha, UserId(1) + "/Button_Challenge");
+  }
+  void FillTeamRoom() { server.Post("/inspect/rooms/" + RoomOf(0)["id"].Text() + "/fill"); }
 
   DevServer server{Json::Object(), /*speed=*/10};
   const Json accounts = server.Post("/inspect/seed");
@@ -94,45 +108,56 @@ class AcceptedChallenge : public testing::Test {
 };
 
 TEST_F(AcceptedChallenge, SeatsThePlayerAtTheHostsTableAndInItsMatchFromEveryScreen) {
-  struct Case {
-    const char* screen;
+  struct Screen {
+    const char* name;
     std::function<void()> goThere;
     bool asksToLeave;
   };
-  const Case cases[] = {{"tutorial", [this] { GoToTutorial(); }, false},
-                        {"offline match", [this] { GoToOfflineMatch(); }, true},
-                        {"results", [this] { GoToResults(); }, true},
-                        {"waiting room", [this] { GoToWaitingRoom(ben); }, true}};
-  for (const Case& given : cases) {
-    SCOPED_TRACE(given.screen);
-    given.goThere();
-    if (HasFatalFailure()) return;
+  struct Invitation {
+    const char* kind;
+    std::function<void()> send;
+    std::function<bool(const View&)> isSeated;
+    std::function<void()> start;
+  };
+  const Screen screens[] = {{"tutorial", [this] { GoToTutorial(); }, false},
+                            {"offline match", [this] { GoToOfflineMatch(); }, true},
+                            {"results", [this] { GoToResults(); }, true},
+                            {"waiting room", [this] { GoToWaitingRoom(ben); }, true}};
+  const Invitation invitations[] = {
+      {"private", [this] { ChallengeBenToATable(); }, IsAtTable, [this] { StartTable(); }},
+      {"team-random", [this] { InviteBenIntoATeam(); }, IsInWaitingRoom, [this] { FillTeamRoom(); }}};
+  for (const Invitation& invitation : invitations) {
+    for (const Screen& screen : screens) {
+      SCOPED_TRACE(Concat(invitation.kind, " from the ", screen.name));
+      screen.goThere();
+      if (HasFatalFailure()) return;
 
-    ChallengeBen();
-    TapSoon(ben, "Button_AcceptRequest");
-    if (given.asksToLeave) TapSoon(ben, "Button_Yes");
-    EXPECT_TRUE(Until(ben, IsAtTable)) << ben.Look().look.Dump();
-    DriveProcess::WaitTogether({&ben, &asha}, kAdSeconds);
-    EXPECT_TRUE(IsAtTable(ben.Look())) << ben.Look().look.Dump();
-    const Json table = RoomOf(0);
-    EXPECT_EQ(table["kind"].Text(), "private");
-    EXPECT_EQ(RoomOf(1)["id"], table["id"]);
+      invitation.send();
+      TapSoon(ben, "Button_AcceptRequest");
+      if (screen.asksToLeave) TapSoon(ben, "Button_Yes");
+      EXPECT_TRUE(Until(ben, invitation.isSeated)) << ben.Look().look.Dump();
+      DriveProcess::WaitTogether({&ben, &asha}, kAdSeconds);
+      EXPECT_TRUE(invitation.isSeated(ben.Look())) << ben.Look().look.Dump();
+      const Json room = RoomOf(0);
+      EXPECT_EQ(room["kind"].Text(), invitation.kind);
+      EXPECT_EQ(RoomOf(1)["id"], room["id"]);
 
-    TapSoon(asha, "Button_StartGame");
-    EXPECT_TRUE(Until(ben, IsInMatch)) << ben.Look().look.Dump();
-    DriveProcess::WaitTogether({&ben, &asha}, kAdSeconds);
-    EXPECT_TRUE(Until(ben, IsInMatch)) << ben.Look().look.Dump();
-    const Json match = RoomOf(1);
-    EXPECT_EQ(match["id"], table["id"]);
-    EXPECT_EQ(match["state"].Text(), "playing");
-    for (const Json& seat : match["players"].Items()) {
-      if (seat["user_id"].Text() == UserId(1)) {
-        EXPECT_EQ(seat["status"].Int(), kPlaying) << match.Dump();
+      invitation.start();
+      EXPECT_TRUE(Until(ben, IsInMatch)) << ben.Look().look.Dump();
+      DriveProcess::WaitTogether({&ben, &asha}, kAdSeconds);
+      EXPECT_TRUE(Until(ben, IsInMatch)) << ben.Look().look.Dump();
+      const Json match = RoomOf(1);
+      EXPECT_EQ(match["id"], room["id"]);
+      EXPECT_EQ(match["state"].Text(), "playing");
+      for (const Json& seat : match["players"].Items()) {
+        if (seat["user_id"].Text() == UserId(1)) {
+          EXPECT_EQ(seat["status"].Int(), kPlaying) << match.Dump();
+        }
       }
-    }
 
-    SignIn(ben, 1);
-    SignIn(asha, 0);
+      SignIn(ben, 1);
+      SignIn(asha, 0);
+    }
   }
 }
 
