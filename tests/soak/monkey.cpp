@@ -9,6 +9,7 @@
 
 #include "platform/engine/node.h"
 #include "platform/text.h"
+#include "soak/invitations.h"
 #include "soak/soak.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
@@ -32,6 +33,7 @@ constexpr double kFillSlack = 0.005;
 constexpr int kIdleStepsToAKeypad = 3;
 constexpr int kStepsToAQuit = 400;
 constexpr double kQuitSeconds = 60;
+constexpr int64_t kRoundsBetweenInvitations = 100;
 
 // Short matches, and bonuses that come back, so that chance gets to the end of things.
 constexpr const char* kSettings = R"({
@@ -94,6 +96,13 @@ class Player {
     if (path.empty()) return;
     Do("tap " + path);
     if (path.find("InputField") != std::string::npos) Type(chance_.OneIn(2) ? AnyCode() : chance_.AnyOf(kTexts));
+  }
+
+  Invitations::Friend AsFriend() {
+    return {game, [this] {
+              Restart();
+              SignIn();
+            }};
   }
 
   void ReturnToLobby(const std::vector<DriveProcess*>& all) {
@@ -378,6 +387,9 @@ class Monkey : public GameTest {
     for (Player& player : players) As(player, [&] { player.VisitAKeypadOrQuit(games); });
     for (Player& player : players) As(player, [&] { player.Step(); });
     if (chance.OneIn(60)) Meddle();
+    if (round % kRoundsBetweenInvitations == kRoundsBetweenInvitations / 2) {
+      As(players[1], [&] { invitations.Invite(players[1].AsFriend(), players[2].AsFriend(), games); });
+    }
     DriveProcess::WaitTogether(games, chance.AnyOf(kWaits));
 
     // In turn, so that the others are left in mid-play with somebody who walks off.
@@ -394,6 +406,7 @@ class Monkey : public GameTest {
               << all.turnsChecked << " turns checked\n";
     std::cout << "Keypads visited: " << all.keypadsVisited << ", quits: " << all.quits << ", in " << all.keypadSteps
               << " steps\n";
+    invitations.Report(std::cout);
   }
 
   std::set<std::string> PanelsNeverSeen() {
@@ -410,6 +423,7 @@ class Monkey : public GameTest {
   std::deque<Player> players;
   std::vector<DriveProcess*> games;
   Chance chance{Soak::instance->seed};
+  Invitations invitations{server, ParseJson(kSettings), Soak::instance->seed};
 
  private:
   static void As(const Player& player, const std::function<void()>& act) try {
