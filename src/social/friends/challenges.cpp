@@ -121,6 +121,7 @@ void UserManager::CreateGameJoinRequestNotificationAndPushIntoQueue(const UserNo
   ShowTerms(popUp, "Room amount : ", challenge);
   popUp.Find("Button_AcceptRequest").BindTap([this, challenge] { AcceptGameRequest(challenge); });
   popUp.Find("Button_RejectRequest").BindTap([this, challenge] { CloseGameReqestNotification(challenge.room_code); });
+  Log::Debug("Count =>", inGameJoinRequestNotificationQueue.Size());
   inGameJoinRequestNotificationQueue.Push(popUp);
   AddGamePlayRequestToTheFriendsGamePlayRequestPanelUI(challenge);
 }
