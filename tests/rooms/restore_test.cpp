@@ -201,15 +201,23 @@ TEST_F(RestoreTest, APlayButtonThatAskedIsForgottenWhenTheSessionEnds) {
 
 TEST_F(RestoreTest, APlayButtonGivesUpEveryRoomButARunningMatch) {
   SignIn();
-  const std::vector<std::pair<Action, const char*>> cases = {
-      {[this] { PushSnapshot(kWaiting, WaitingData(1)); }, "leave_request_join"},
-      {[this] { PushSnapshot(kFinished, Json::Array()); }, "request_previous_room"},
-      {[this] { PushRoomIsGone(); }, "request_previous_room"},
-      {[this] { PushSnapshot(kLobby, LobbyData()); }, "friend_remove_join"},
+  struct Case {
+    const char* button;
+    Action answer;
+    const char* lastRequest;
   };
-  for (const auto& [answer, lastRequest] : cases) {
+  // Team Up asks as the online play button does, so an abandoned room leads to the player selection too.
+  const std::vector<Case> cases = {
+      {"Button_PlayOnline", [this] { PushSnapshot(kWaiting, WaitingData(1)); }, "leave_request_join"},
+      {"Button_PlayOnline", [this] { PushSnapshot(kFinished, Json::Array()); }, "request_previous_room"},
+      {"Button_PlayOnline", [this] { PushRoomIsGone(); }, "request_previous_room"},
+      {"Button_PlayOnline", [this] { PushSnapshot(kLobby, LobbyData()); }, "friend_remove_join"},
+      {"Button_TeamUp", [this] { PushSnapshot(kWaiting, WaitingData(1)); }, "leave_request_join"},
+  };
+  for (const auto& [button, answer, lastRequest] : cases) {
+    SCOPED_TRACE(button);
     StoreRoom();
-    Tap("Button_PlayOnline");
+    Tap(button);
     answer();
     EXPECT_EQ(server.Events().back(), lastRequest);
     EXPECT_EQ(server.Last(lastRequest)["room_id"].Text(), kRoomId);

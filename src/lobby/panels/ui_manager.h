@@ -91,6 +91,7 @@ class UIManager : public Manager<UIManager> {
  private:
   void Start() override;
   const PanelRules& RulesOf(const Node& panel) const;
+  bool IsBannerWith(const Node& panel) const;
   void ResetMessageDialogue();
   void PressOk();
 

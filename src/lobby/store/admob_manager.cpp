@@ -78,6 +78,10 @@ void AdmobManager::RequestInterstitial() {
   Advertising::instance->Load(AdKind::Interstitial, build_settings::kAdUnitIdInterstitial, adRequest, hold);
 }
 
+void AdmobManager::ShowBanner() { Log::Into(); }
+
+void AdmobManager::HideBanner() { Log::Into(); }
+
 void AdmobManager::ShowInterstitial() {
   if (adBreckPopUp.IsActive()) return;
   if (interstitial && interstitial->CanShow()) {

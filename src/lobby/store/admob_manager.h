@@ -20,6 +20,10 @@ class AdmobManager : public Manager<AdmobManager> {
   // Completes the return from a match: after an ad break, or at once when no ad is ready.
   void ShowInterstitial();
 
+  // The game shows no banner: these mark in the log where one would come and go.
+  static void ShowBanner();
+  static void HideBanner();
+
   bool IsRewardVideoAdLoaded() const { return rewardBasedVideo && rewardBasedVideo->CanShow(); }
   void RequestRewardBasedVideo() { LoadRewardedAd(); }
   // For coins; while the daily bonus shows, to double it.
