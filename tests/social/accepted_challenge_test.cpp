@@ -101,7 +101,7 @@ class AcceptedChallenge : public testing::Test {
   }
   void FillTeamRoom() { server.Post("/inspect/rooms/" + RoomOf(0)["id"].Text() + "/fill"); }
 
-  DevServer server{Json::Object(), /*speed=*/10};
+  DevServer server{Json::Object(), /*speed=*/20};
   const Json accounts = server.Post("/inspect/seed");
   DriveProcess asha{server, 1};
   DriveProcess ben{server, 2, {"--ads", "on"}};
