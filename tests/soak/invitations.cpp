@@ -27,6 +27,16 @@ bool IsIdleLobby(const View& view) {
 
 bool IsInWaitingRoom(const View& view) { return !view.Text("Text_WaitingForPlayer").empty(); }
 
+// A button of the panel, which is on top.
+std::string ButtonOf(const std::string& panel, const View& view) {
+  for (const Json& path : view.look["tappable"].Items()) {
+    if (path.Text().find("/" + panel + "/") != std::string::npos && path.Text().find("Button_") != std::string::npos) {
+      return path.Text();
+    }
+  }
+  return "";
+}
+
 // What the user taps to play a turn of an online match; empty when nothing is offered.
 std::string OfferedTap(const View& view) {
   for (const char* wanted : {"Player0/DiceHandller", "_Sprite", "Panel_Buttons/"}) {
@@ -93,13 +103,20 @@ void Invitations::Prepare(const Friend& player, const std::string& userId) {
   server_.Post("/inspect/faults", {{"user_id", userId}});
   server_.Post("/inspect/users/" + userId, {{"coins", kCoins}});
   player.signInAfresh();
+  // What a sign-in shows is closed by the back key, or by its own button where it blocks the key.
+  Json panelsBeforeBack;
   Await(player.game, "the idle lobby", [&](const View& view) {
-    if (view.TopPanel() == "confirmationPanel") {
+    const std::string top = view.TopPanel();
+    if (top.empty() || top == "progressPanel") return IsIdleLobby(view);
+    if (top == "confirmationPanel") {
       Do(player.game, "tap Button_No");
-    } else if (!view.TopPanel().empty() && view.TopPanel() != "progressPanel") {
+    } else if (const std::string button = ButtonOf(top, view); view.look["panels"] == panelsBeforeBack) {
+      if (!button.empty()) Do(player.game, "tap " + button);
+    } else {
+      panelsBeforeBack = view.look["panels"];
       Do(player.game, "back");
     }
-    return IsIdleLobby(view);
+    return false;
   });
 }
 
