@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kSpinnerSeconds = 1.5f;
 constexpr const char* kOkButton = "Panel_PanelImage/Button_Ok";
+constexpr const char* kMessageText = "Panel_PanelImage/Text_DialogueMessage";
 constexpr const char* kMatchChatPanel = "chatPanelParent";
 constexpr const char* kOnlineValuePicker = "tokenMovablePossibilitiesOptionsDicesParentPanelOfOnlineGamePlay";
 constexpr const char* kOfflineValuePicker = "tokenMovablePossibilitiesOptionsDicesParentPanelOfOfflineGamePlay";
@@ -132,12 +133,20 @@ bool UIManager::TopPanelBlocksBackKey(Screen screen) const {
 }
 
 void UIManager::MessageDialogue(const std::string& message) {
-  messageDialoguePanel.Find("Panel_PanelImage/Text_DialogueMessage").SetText(message);
+  messageDialoguePanel.Find(kMessageText).SetText(message);
 }
 
 void UIManager::ShowMessage(const std::string& message) {
   OpenPanel(messageDialoguePanel);
   MessageDialogue(message);
+}
+
+void UIManager::WithdrawMessage(const std::string& message) {
+  if (!StackManager::instance->Contains(messageDialoguePanel)) return;
+  if (messageDialoguePanel.Find(kMessageText).Text() != message) return;
+  const std::vector<Action> actions = std::exchange(okActions_, {});
+  ClosePanel(messageDialoguePanel);
+  for (const Action& action : actions) action();
 }
 
 void UIManager::AddOkAction(Action action) { okActions_.push_back(std::move(action)); }

@@ -77,6 +77,8 @@ class UIManager : public Manager<UIManager> {
   void MessageDialogue(const std::string& message);
   // Opens the message dialogue with a text.
   void ShowMessage(const std::string& message);
+  // Closes the message dialogue, as its Ok would, when it still shows this message, which no longer holds.
+  void WithdrawMessage(const std::string& message);
   // Runs once Ok has closed the dialogue. Opening the dialogue forgets earlier actions, so add one after that.
   void AddOkAction(Action action);
 
@@ -324,6 +326,8 @@ class UIManager : public Manager<UIManager> {
     bool isBoth;
     bool isCoins;
     std::string message;
+    // The account signed in when it came, which alone is shown it.
+    std::string userId;
   };
 
   void BindRewardsCollection();
@@ -338,6 +342,6 @@ class UIManager : public Manager<UIManager> {
   const Node rewardCard_ = rewardsCollectionPanelParent.Find("Panel_RewardCollection");
   const Node singleReward_ = rewardCard_.Find("Panel_CoinOrDiamondSingleReward");
   const Node bothRewards_ = rewardCard_.Find("Panel_CoinAndDiamondBothReward");
-  // Those that came while another was on offer, in the order they came.
+  // Those that came while another was on offer, in the order they came; forgotten with their account's session.
   std::deque<Grant> waitingGrants_;
 };

@@ -51,7 +51,7 @@ class AdmobManager : public Manager<AdmobManager> {
   AdEvents VideoEvents();
   void EnableVideoButtons(bool enabled) const;
   void MarkVideoSeen();
-  void PerformPendingTask();
+  void PerformPendingTask(const Due& due) const;
   Json ClaimOf(VideoOrigin origin) const;
   void HandOver(const Due& due) const;
   void JoinInsuredTable(const Due& due) const;
@@ -68,6 +68,8 @@ class AdmobManager : public Manager<AdmobManager> {
 
   VideoOrigin origin_ = VideoOrigin::Coins;
   bool isShowingUnseen_ = false;
+  // The due of the video last seen, until its hand-off.
+  Due seenVideo_;
   bool isAdWatched = false;
   bool adcloseSuccsefully = false;
 };

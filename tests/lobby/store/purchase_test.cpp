@@ -150,6 +150,30 @@ TEST_F(Purchases, EachReceiptIsVerifiedOnceAndOnlyWhileItsBuyerIsSignedIn) {
   EXPECT_EQ(server.Count(kVerify), 2);
 }
 
+// "Back online" holds until a sign-in of the buyer sends the receipt, also through a sign-in that the link cut short.
+TEST_F(Purchases, ThePurchaseThatWaitsForTheLinkSaysSoUntilItsReceiptGoesOut) {
+  SignIn();
+  server.DropLink();
+  Buy("1,000");
+  EXPECT_EQ(TopPanel(), "messageDialoguePanel");
+  EXPECT_THAT(Text("Text_DialogueMessage"), HasSubstr("back online"));
+  server.RestoreLink();
+  server.DropLink();
+  Settle();
+  // Under the progress of that sign-in.
+  EXPECT_THAT(OpenPanels(), Contains("messageDialoguePanel"));
+  EXPECT_EQ(server.Count(kVerify), 0);
+
+  server.RestoreLink();
+  Settle();
+  EXPECT_EQ(server.Count(kVerify), 1);
+  EXPECT_THAT(OpenPanels(), ElementsAre("getMoreCoinsOrDiamondsPanel"));
+  Credit();
+  Tap("Button_CollectCoinRewards");
+  Wait(kCollecting);
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
 TEST_F(Purchases, AReceiptKeptByAnEarlierVersionGoesToItsBuyer) {
   const auto earlierVersion = [] {
     Preferences::instance->SetString("lastPurchaseRecipt", R"({"productId":"coins_1","transactionId":"t1"})");
