@@ -1,6 +1,5 @@
 #include "soak/invitations.h"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "platform/text.h"
@@ -79,6 +78,7 @@ void Invitations::Invite(const Friend& first, const Friend& second, const std::v
   const Friend& guest = firstHosts ? second : first;
   const Episode episode{kind, screen, host.game, guest.game, ids.at(firstHosts ? 0 : 1), ids.at(firstHosts ? 1 : 0)};
   host_ = &host.game;
+  commands_ = {{&first.game, first.command}, {&second.game, second.command}};
   trail_.push_back(Concat("(an invitation to ", NameOf(kind), " from ", NameOf(screen), ")"));
   // The server's players would fill a room that waits before the checks are made; they take their seats when told.
   server_.OverrideSettings(With(settings_, {{"bot_fill_seconds", -1}}));
@@ -231,11 +231,10 @@ void Invitations::TapSoon(DriveProcess& game, const std::string& path) {
 
 void Invitations::Do(DriveProcess& game, const std::string& command) {
   const std::string step = Concat(&game == host_ ? "host: " : "guest: ", command);
-  if (Soak::instance->trace) std::cout << "invitation: " << step << std::endl;
   trail_.push_back(step);
   ++steps_;
   if (trail_.size() > kStepsReported) trail_.pop_front();
-  game.Command(command);
+  commands_.at (&game)(command);
 }
 
 std::string Invitations::RoomIdOf(const std::string& userId) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class Invitations {
     DriveProcess& game;
     // Restarts the game signed in as its seeded account, with nothing of the monkey's own steps pending.
     std::function<void()> signInAfresh;
+    // Gives the game a command as the monkey's own steps are given.
+    std::function<void(const std::string&)> command;
   };
 
   // `settings` are the server's overrides, which the invitations change for a while and then restore.
@@ -76,6 +79,7 @@ class Invitations {
   Chance chance_;
   std::vector<DriveProcess*> all_;
   const DriveProcess* host_ = nullptr;
+  std::map<const DriveProcess*, std::function<void(const std::string&)>> commands_;
   size_t next_ = 0;
   std::array<int64_t, kCases> accepted_{};
   int64_t steps_ = 0;
