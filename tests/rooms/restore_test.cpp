@@ -2,6 +2,7 @@
 #include "lobby/panels/ui_manager.h"
 #include "lobby/team_up/team_up_mode_manager.h"
 #include "match/online/game_play_manager.h"
+#include "match/rules.h"
 #include "platform/services/preferences.h"
 #include "support/room_test.h"
 
@@ -125,6 +126,28 @@ TEST_F(RestoreTest, AUserWhoHadFinishedWatchesOnAndLeavesAsAWinner) {
   Settle();
   EXPECT_THAT(server.Events(), Contains("request_win_leave"));
   EXPECT_THAT(server.Events(), Not(Contains("request_leave_game")));
+}
+
+TEST_F(RestoreTest, AReportOfASquareOffTheBoardTellsOfTheRoomAndTheMatch) {
+  const auto report = [this] {
+    ++expectedDiagnostics;
+    rules::GetGlobalPosition(1, FINAL_POSITION + 1);
+    return errors.back();
+  };
+  RestartInRoom();
+  const Json players = Json::Array({Player(0, {{"player_status", PlayerStatus::WIN}}), Player(1), Player(2)});
+  PushSnapshot(kMatch, MatchData(3, {{"userdata", players}, {"current_turn_peerid", 1}}));
+  EXPECT_THAT(report(),
+              testing::AllOf(HasSubstr("PlayerId = 1 & TokenPositionIndex = 57 & "),
+                             HasSubstr("IsComeFromThePreviousRoom = true & UserId = user-1 & RoomId = room-1"),
+                             HasSubstr("Caller = "), HasSubstr("IsOnlineGamePlayOnGoing = true"),
+                             HasSubstr("IsWatching = true")));
+
+  Tap("Button_Back");
+  Tap("Button_Yes");
+  Settle();
+  EXPECT_THAT(report(), testing::AllOf(HasSubstr("IsComeFromThePreviousRoom = false & UserId = user-1 & RoomId =  &"),
+                                       HasSubstr("IsOnlineGamePlayOnGoing = false"), HasSubstr("IsWatching = false")));
 }
 
 TEST_F(RestoreTest, EntriesOutOfRangeArePassedOver) {

@@ -29,7 +29,9 @@ UIManager::UIManager() {
   messageDialoguePanel.Find(kOkButton).BindTap([this] { PressOk(); });
 
   const std::vector everyScreen = {Screen::Lobby, Screen::Online, Screen::Offline, Screen::Tutorial};
-  SetPanelRules(messageDialoguePanel, {.setUp = [this] { ResetMessageDialogue(); }, .blocksBackKeyOn = everyScreen});
+  SetPanelRules(messageDialoguePanel, {.setUp = [this] { ResetMessageDialogue(); },
+                                       .tearDown = [this] { OfferNextGrantSoon(); },
+                                       .blocksBackKeyOn = everyScreen});
   SetPanelRules(progressPanel,
                 {.tearDown = [this] { DoLoadingProgressAnimation("", false); }, .blocksBackKeyOn = everyScreen});
   SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); },

@@ -116,6 +116,9 @@ class UIManager : public Manager<UIManager> {
   void SetUserProfileData();
   static void ShowContentAsPerDeviceItsAndroidOrIos(const Node& content);
 
+  // The match on the board was brought back by the server, until it is reset. Diagnostic reports say so.
+  bool isComeFromThePreviousRoom = false;
+
  private:
   const std::vector<Node> coinTexts_ = Node::Root().FindAll("Text_UserCoin");
   const std::vector<Node> diamondTexts_ = Node::Root().FindAll("Text_UserDiamonds");
@@ -333,6 +336,8 @@ class UIManager : public Manager<UIManager> {
   void BindRewardsCollection();
   void FillRewardsCollectionPanel(const Grant& grant);
   void FillWithNextGrant();
+  // In the frame after, when the panel that stood in the way has closed.
+  void OfferNextGrantSoon();
   void OfferNextGrant();
   void CollectCoinRewards();
   void CollectDiamondRewards();

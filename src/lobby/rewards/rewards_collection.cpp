@@ -15,10 +15,8 @@ constexpr const char* kSingleDiamond = "Image_CoinOrDiamondAmountBack/Image_Diam
 }  // namespace
 
 void UIManager::BindRewardsCollection() {
-  // The next grant is offered in the frame after, when this one's panel has closed.
-  const Action offerNext = [this] { tasks.After(0, [this] { OfferNextGrant(); }); };
   SetPanelRules(rewardsCollectionPanelParent,
-                {.tearDown = offerNext, .blocksBackKeyOn = {Screen::Lobby, Screen::Online}});
+                {.tearDown = [this] { OfferNextGrantSoon(); }, .blocksBackKeyOn = {Screen::Lobby, Screen::Online}});
   rewardCard_.Find(kCollectCoins).BindTap([this] { CollectCoinRewards(); });
   rewardCard_.Find(kCollectDiamonds).BindTap([this] { CollectDiamondRewards(); });
   rewardCard_.Find(kCollectBoth).BindTap([this] { CollectCoinAndDiamondBothReward(); });
@@ -35,12 +33,18 @@ void UIManager::SetRewardsCollectionOnPanel(const std::string& rewardsCoins, con
   if (!rewardsCollectionPanelParent.IsActive()) FillWithNextGrant();
 }
 
+void UIManager::OfferNextGrantSoon() {
+  tasks.After(0, [this] { OfferNextGrant(); });
+}
+
+// A message is read before the next grant: the one that closed the panel of the grant before, say, as a refused
+// profile update does. Its closing offers the grant again.
 void UIManager::OfferNextGrant() {
   // The server credited them, and their account sees the balances at its next sign-in.
   const MultiPlayerManager& server = *MultiPlayerManager::instance;
   const bool isSignedIn = MultiPlayerManager::StoredSignInKind() != LOGOUT;
   std::erase_if(waitingGrants_, [&](const Grant& grant) { return !isSignedIn || grant.userId != server.USER_ID; });
-  if (waitingGrants_.empty() || rewardsCollectionPanelParent.IsActive()) return;
+  if (waitingGrants_.empty() || rewardsCollectionPanelParent.IsActive() || messageDialoguePanel.IsActive()) return;
   FillWithNextGrant();
   OpenPanel(rewardsCollectionPanelParent);
 }

@@ -214,9 +214,11 @@ void InAppManager::WithdrawWaiting() {
 
 void InAppManager::ResumePurchases() {
   WithdrawWaiting();
-  for (const Due& receipt : Dues::instance->Of(MultiPlayerManager::instance->USER_ID, DueKind::Receipt)) {
-    PerformPendingInAppPurchaseTask(receipt);
-  }
+  const std::vector<Due> receipts = Dues::instance->Of(MultiPlayerManager::instance->USER_ID, DueKind::Receipt);
+  for (const Due& receipt : receipts) PerformPendingInAppPurchaseTask(receipt);
+  // What the store delivers from here on is not taken for the purchase that was chosen before: its buyer is on the
+  // disk.
+  if (!receipts.empty()) currentPurchaseID.clear();
   Billing::instance->DeliverPendingPurchases();
 }
 

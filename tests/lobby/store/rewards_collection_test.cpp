@@ -86,6 +86,26 @@ TEST_F(RewardsCollection, AGrantIsOfferedByItsKindAndAnUnknownKindOnlyChangesThe
   EXPECT_THAT(errors, Contains(HasSubstr("kind 4")));
 }
 
+TEST_F(RewardsCollection, AGrantThatWaitsComesAfterTheMessageThatClosedThePanelBeforeIt) {
+  SignIn();
+  for (const auto& [kind, coins, diamonds] : {std::tuple{1, "700", "0"}, {2, "0", "8"}}) {
+    server.Push(
+        "response_rewards",
+        {{"status", true}, {"reward_coins", coins}, {"reward_diamond", diamonds}, {"iscoin_diamond_flag", kind}});
+  }
+  server.Push("response_update_userdata", {{"status", false}, {"message", "That name is taken."}});
+  Settle();
+  EXPECT_THAT(OpenPanels(), ElementsAre("messageDialoguePanel"));
+
+  Tap("Button_Ok");
+  Settle();
+  EXPECT_THAT(OpenPanels(), ElementsAre("rewardsCollectionPanelParent"));
+  EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "8");
+  Tap("Button_CollectDiamondRewards");
+  Wait(2.8);
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
 // The waiting grants are of the account that was signed in when they came, and go with it.
 TEST_F(RewardsCollection, GrantsStillWaitingAreNotShownToTheNextAccount) {
   SignIn();
