@@ -6,11 +6,10 @@
 #include "platform/log.h"
 #include "platform/services/device.h"
 #include "platform/services/preferences.h"
-#include "platform/text.h"
 
 namespace {
 
-constexpr DueKind kLastKind = DueKind::BoostCharge;
+constexpr DueKind kLastKind = DueKind::LuckyRoll;
 
 Json Encode(const Due& due) {
   return {{"id", due.id}, {"kind", due.kind}, {"user_id", due.userId}, {"detail", due.detail}};
@@ -38,16 +37,19 @@ Dues::Dues() {
 }
 
 std::optional<Due> Dues::Add(DueKind kind, const std::string& userId, const Json& detail) {
-  Preferences& preferences = *Preferences::instance;
-  // The device's identifier keeps the ids of two devices of one account apart.
-  const int number = preferences.GetInt(PREFS_LAST_DUE_NUMBER) + 1;
-  preferences.SetInt(PREFS_LAST_DUE_NUMBER, number);
-  Due due{Concat(Device::instance->Identifier(), '-', number), kind, userId, detail};
-
+  // Neither a seed nor a reinstall may repeat an id: the server would give the earlier claim's answer to the new one.
+  Due due{Device::instance->RandomId(), kind, userId, detail};
   std::vector<Due> dues = dues_;
   dues.push_back(due);
   if (!Save(dues)) return std::nullopt;
   return due;
+}
+
+Due Dues::AddForThisRun(DueKind kind, const std::string& userId, const Json& detail) {
+  if (std::optional<Due> due = Add(kind, userId, detail)) return *due;
+  Log::Error("A due is kept for this run only: the disk refused it");
+  dues_.push_back(Due{Device::instance->RandomId(), kind, userId, detail});
+  return dues_.back();
 }
 
 std::vector<Due> Dues::Of(const std::string& userId, DueKind kind) const {
@@ -92,18 +94,18 @@ void Dues::Forget(const std::string& id) {
   if (!Save(dues)) Log::Error("An answered due is still on the disk: ", id);
 }
 
-std::optional<Due> Dues::ForgetAnswered(const Json& answer, const std::string& userId, DueKind kind,
-                                        const std::function<bool(const Due&)>& fits) {
+Settlement Dues::Settle(const Json& answer, const std::string& userId, DueKind kind,
+                        const std::function<bool(const Due&)>& fits) {
   const std::string claimId = answer[CLAIM_ID].Text();
   const auto isAnswered = [&](const Due& due) {
-    if (!claimId.empty()) return due.id == claimId && due.kind == kind;
-    return due.userId == userId && due.kind == kind && (!fits || fits(due));
+    return !claimId.empty() && due.id == claimId && due.userId == userId && due.kind == kind && (!fits || fits(due));
   };
   const auto due = std::ranges::find_if(dues_, isAnswered);
-  if (due == dues_.end()) return claimId.empty() ? std::optional(Due{.kind = kind, .userId = userId}) : std::nullopt;
+  if (due == dues_.end()) return {};
   const Due answered = *due;
+  if (!answer["status"].Bool() && answer[RETRY].Bool()) return {ClaimAnswer::PassingFailure, answered};
   Forget(answered.id);
-  return answered;
+  return {ClaimAnswer::Final, answered};
 }
 
 bool Dues::Save(const std::vector<Due>& dues) {

@@ -2,6 +2,7 @@
 // Each group below has a source file of its name in `protocol/`.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 
 struct DiceEvent;
 struct Due;
+enum class DueKind;
+struct Settlement;
 struct LobbySnapshot;
 struct MatchSnapshot;
 struct RoomSnapshot;
@@ -110,6 +113,27 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // From its "user_data" until the link or the sign-in kind changes. The server keeps what arrives before a sign-in
   // for the account that signs in next.
   std::string signedInUserId_;
+
+  // ---- Claims ----
+ public:
+  // What the player is told of a claim that waits after all.
+  static constexpr const char* kSentAgainAtSignIn = "It will be sent again at your next sign-in.";
+
+  // Every request for a due goes out here, with its owner's "user_id" first and its "claim_id" last, and only while
+  // its owner is signed in on an open link: a link holds what it is sent before its sign-in for whichever account signs
+  // in next. False when nothing went.
+  bool SendClaim(const Due& due, const std::string& event, const std::vector<Json::Member>& fields = {},
+                 Handler acknowledged = nullptr);
+  // Every answer to a claim is settled here, for the account signed in on the link. A passing failure of the server
+  // closes the progress panel and tells the player that the claim will be sent again.
+  Settlement SettleClaim(const Json& answer, DueKind kind, const std::function<bool(const Due&)>& fits = nullptr);
+
+ private:
+  // At a sign-in: every claim of the account that is still unanswered, again.
+  void SendOwnClaims();
+  // The account's unanswered claim of that kind, or a new one; nothing when it could not be written.
+  std::optional<Due> ClaimOnce(DueKind kind);
+  void SendBonusClaims();
 
   // ---- Sign-in ----
  public:
@@ -376,9 +400,6 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // ---- Store, video rewards and insurance ----
  public:
   void RequestRecieptValidation(const Due& receipt);
-  // A claim goes out for the signed-in account alone: the server holds what a signed-out link asks for until a sign-in,
-  // which may be another account's.
-  bool MayClaim(const Due& due) const;
   // What a video watched now earns: the daily bonus just claimed, while its chest shows, or else the video reward.
   int64_t CoinsForAVideo();
   void RequestWatchVideoRewards(const Due& due, int64_t coins);
@@ -427,8 +448,9 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
 
   // ---- Bonuses ----
  public:
-  void RequestClaimDailyBonus();
-  void RequestRollLuckyDiceBonus();
+  // Each is false when nothing went.
+  bool RequestClaimDailyBonus();
+  bool RequestRollLuckyDiceBonus();
   bool RequestForSubmitReferralCode(const std::string& referralCode);
   void RequestForShareLinkReward();
 

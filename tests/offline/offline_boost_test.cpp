@@ -171,15 +171,18 @@ TEST_F(OfflineBoost, ACountLeftByAnEarlierVersionIsSentAgainUntilAnsweredAndThen
   EXPECT_EQ(Charges(), first);
   EXPECT_EQ(Preferences::instance->GetInt(kUserId), 0);
 
-  // An answer that names no claim stands for the oldest.
+  // An answer that names no claim settles none: the charge goes again until its own answer comes.
   server.OnRequest(kCharge, [this](const Json&) {
     server.Push(kChargeAnswer, {{"status", true}, {"user_coin", "2500"}, {"user_diamond", "35"}});
   });
   user = With(user, {{"user_diamond", "50"}});
-  server.requests.clear();
-  LaunchWithSession();
-  EXPECT_EQ(Charges(), first);
-  EXPECT_EQ(Text("Text_UserDiamonds"), "35");
+  for (int answered = 0; answered < 2; ++answered) {
+    server.requests.clear();
+    LaunchWithSession();
+    EXPECT_EQ(Charges(), first);
+    EXPECT_EQ(Text("Text_UserDiamonds"), "35");
+    AnswerCharges(35);
+  }
   server.requests.clear();
   LaunchWithSession();
   EXPECT_EQ(server.Count(kCharge), 0);

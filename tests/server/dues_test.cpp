@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/services/preferences.h"
 #include "support/game_test.h"
 
 namespace {
@@ -48,6 +49,19 @@ TEST_F(DuesTest, OutliveARestartWithTheirAccountAndGoOnlyWhenAnswered) {
   EXPECT_NE(Dues::instance->Add(DueKind::VideoReward, "ann", Json())->id, first);
 }
 
+// A device whose identifier outlives a reinstall would start a counter again, and the server's kept answer to an old
+// claim would then settle a new one.
+TEST_F(DuesTest, IdsAre128RandomBitsThatNoReinstallRepeats) {
+  const std::string before = Dues::instance->Add(DueKind::Receipt, "ann", {{"receipt", "r"}})->id;
+  const Json preferences = Json::Parse(folder.Read("preferences.json")).value();
+  Quit();
+  folder.Write("preferences.json", Json({{"device_identifier", preferences["device_identifier"]}}).Dump());
+  Launch();
+  const std::string after = Dues::instance->Add(DueKind::Receipt, "ann", {{"receipt", "r"}})->id;
+  EXPECT_NE(after, before);
+  for (const std::string& id : {before, after}) EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
 TEST_F(DuesTest, WhatCannotReachTheDiskIsRefusedAndLeavesTheDuesAsTheyWere) {
   const std::string kept = Dues::instance->Add(DueKind::BoostCharge, "ann", {{"diamonds", 5}})->id;
   BlockTheDisk();
@@ -57,17 +71,42 @@ TEST_F(DuesTest, WhatCannotReachTheDiskIsRefusedAndLeavesTheDuesAsTheyWere) {
   EXPECT_EQ(Dues::instance->Find(kept)->detail["diamonds"].Int(), 5);
 }
 
-TEST_F(DuesTest, AnAnswerSettlesTheDueItNamesOrElseTheOldestThatFitsAndASecondCopyNone) {
+// Only a final answer that names the due settles it, and only for its own account: another account's answer, or one
+// that names no claim, leaves every due as it was.
+TEST_F(DuesTest, AnAnswerSettlesOnlyTheDueItNamesOfItsOwnAccountAndOnlyWhenFinal) {
   Dues& dues = *Dues::instance;
-  const std::string named = dues.Add(DueKind::VideoReward, "ann", {{"origin", 1}})->id;
-  const std::string older = dues.Add(DueKind::VideoReward, "ann", {{"origin", 2}})->id;
-  const std::string newer = dues.Add(DueKind::VideoReward, "ann", {{"origin", 2}})->id;
-  const auto isSecondOrigin = [](const Due& due) { return due.detail["origin"].Int() == 2; };
+  const std::string video = dues.Add(DueKind::VideoReward, "ann", {{"origin", 1}})->id;
+  const std::string receipt = dues.Add(DueKind::Receipt, "ann", {{"receipt", "r"}})->id;
+  const auto settle = [&dues](const Json& answer, const std::string& userId, DueKind kind) {
+    return dues.Settle(answer, userId, kind).answer;
+  };
+  const Json credited = {{"status", true}, {"claim_id", video}};
+  const Json failed = {{"status", false}, {"retry", true}, {"claim_id", receipt}};
+  const Json refused = {{"status", false}, {"claim_id", receipt}};
 
-  EXPECT_EQ(dues.ForgetAnswered({{"claim_id", named}}, "bob", DueKind::VideoReward)->id, named);
-  EXPECT_FALSE(dues.ForgetAnswered({{"claim_id", named}}, "ann", DueKind::VideoReward));
-  EXPECT_FALSE(dues.ForgetAnswered({{"claim_id", older}}, "ann", DueKind::Receipt));
-  EXPECT_EQ(dues.ForgetAnswered(Json::Object(), "ann", DueKind::VideoReward, isSecondOrigin)->id, older);
-  EXPECT_EQ(dues.ForgetAnswered(Json::Object(), "bob", DueKind::VideoReward, isSecondOrigin)->id, "");
-  EXPECT_THAT(IdsOf("ann", DueKind::VideoReward), ElementsAre(newer));
+  EXPECT_EQ(settle(credited, "bob", DueKind::VideoReward), ClaimAnswer::NotOurs);
+  EXPECT_EQ(settle({{"status", true}}, "ann", DueKind::VideoReward), ClaimAnswer::NotOurs);
+  EXPECT_EQ(settle(credited, "ann", DueKind::Receipt), ClaimAnswer::NotOurs);
+  EXPECT_EQ(settle(failed, "ann", DueKind::Receipt), ClaimAnswer::PassingFailure);
+  EXPECT_THAT(IdsOf("ann", DueKind::VideoReward), ElementsAre(video));
+  EXPECT_THAT(IdsOf("ann", DueKind::Receipt), ElementsAre(receipt));
+
+  EXPECT_EQ(settle(credited, "ann", DueKind::VideoReward), ClaimAnswer::Final);
+  EXPECT_EQ(settle(refused, "ann", DueKind::Receipt), ClaimAnswer::Final);
+  EXPECT_EQ(settle(credited, "ann", DueKind::VideoReward), ClaimAnswer::NotOurs);
+  Launch();
+  EXPECT_THAT(IdsOf("ann", DueKind::VideoReward), IsEmpty());
+  EXPECT_THAT(IdsOf("ann", DueKind::Receipt), IsEmpty());
+}
+
+// Earlier versions numbered the dues of a device.
+TEST_F(DuesTest, DuesStoredWithTheEarlierIdsLoadAndAreSettledByThem) {
+  const Json stored = Json::Array({{{"id", "device-7"}, {"kind", 0}, {"user_id", "ann"}, {"detail", {{"r", 1}}}}});
+  Preferences::instance->SetString(Dues::PREFS_DUES, stored.Dump());
+  Preferences::instance->Save();
+  Launch();
+  ASSERT_THAT(IdsOf("ann", DueKind::Receipt), ElementsAre("device-7"));
+  EXPECT_EQ(Dues::instance->Settle({{"status", true}, {"claim_id", "device-7"}}, "ann", DueKind::Receipt).answer,
+            ClaimAnswer::Final);
+  EXPECT_THAT(IdsOf("ann", DueKind::Receipt), IsEmpty());
 }

@@ -29,6 +29,7 @@ struct FakeDevice : Device {
   std::string Model() const override { return model; }
   std::string OperatingSystem() const override { return real.OperatingSystem(); }
   std::string Identifier() const override { return real.Identifier(); }
+  std::string RandomId() const override { return real.RandomId(); }
   Vec2 ScreenSize() const override { return real.ScreenSize(); }
   float SafeAreaHeight() const override { return safeAreaHeight; }
   void SetViewport(float bottom, float height) override { real.SetViewport(bottom, height); }

@@ -19,6 +19,10 @@ class ServerTest : public GameTest {
   void LaunchWithSession(SignInKind kind = GUEST_LOGIN, const std::function<void()>& prepare = {});
   // Drops and restores the link, and waits for the new sign-in.
   void Reconnect();
+  // The answer with the "claim_id" of the latest such request, as the server gives it back.
+  Json ForClaim(const std::string& request, const Json& answer) const {
+    return With(answer, {{"claim_id", server.Last(request)["claim_id"]}});
+  }
   // Long enough for a few requests and answers.
   void Settle() { Wait(0.25); }
 

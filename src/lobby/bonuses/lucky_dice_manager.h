@@ -69,6 +69,8 @@ class LuckyDiceManager : public Manager<LuckyDiceManager> {
  private:
   void StartRollLuckyDiceAnimationCoroutine();
   Routine PlayRollLuckyDiceAnimation();
+  // False where it cannot be shown.
+  bool ShowRollOfAnEarlierLink();
   Routine DoGiveLuckyDiceAnimation(int face);
   void CollectLuckyDiceBonus();
   Routine DoGetCoinOrDiamondAnimationForLuckyDiceBonus(bool coins, Vec2 start);

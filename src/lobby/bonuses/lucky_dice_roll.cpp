@@ -34,7 +34,7 @@ void LuckyDiceManager::StartRollLuckyDiceAnimationCoroutine() {
   SoundManager::instance->PlaySound(SoundManager::rollDice);
   roll_.Start(PlayRollLuckyDiceAnimation());
   awaitedAnswer_ = roll_.Start(WhenLinkDrops([this] { EndRollWithoutReward(); }));
-  MultiPlayerManager::instance->RequestRollLuckyDiceBonus();
+  if (!MultiPlayerManager::instance->RequestRollLuckyDiceBonus()) EndRollWithoutReward();
 }
 
 Routine LuckyDiceManager::PlayRollLuckyDiceAnimation() {
@@ -47,8 +47,7 @@ Routine LuckyDiceManager::PlayRollLuckyDiceAnimation() {
 }
 
 void LuckyDiceManager::SetAndDisplayBonusDice(const LuckyRoll& roll) {
-  if (!awaitedAnswer_.IsRunning()) {
-    // The roll was given up, and its answer came after all.
+  if (!awaitedAnswer_.IsRunning() && !ShowRollOfAnEarlierLink()) {
     UIManager::instance->SetUserProfileData();
     return Refresh();
   }
@@ -59,6 +58,21 @@ void LuckyDiceManager::SetAndDisplayBonusDice(const LuckyRoll& roll) {
   rewardCard_.Find("Image_LuckyDiceBonus/Text_Amount").SetText(roll.bonus_value);
   rewardPicture_.SetPicture(PictureOf(roll.bonus_type));
   roll_.Start(DoGiveLuckyDiceAnimation(roll.dice));
+}
+
+// A roll given up with its link is asked for again at a sign-in, and its answer shows as a roll of now, on the panel
+// opened for it. Outside the lobby only the header shows it.
+bool LuckyDiceManager::ShowRollOfAnEarlierLink() {
+  UIManager& ui = *UIManager::instance;
+  if (ui.CurrentScreen() != Screen::Lobby) return false;
+  if (!ui.luckyDicePanelParent.IsActive()) {
+    ui.OpenPanel(ui.luckyDicePanelParent);
+    FillTiles();
+  }
+  isLuckyDiceRolled = true;
+  rollLucyDiceButtonRef.SetInteractable(false);
+  closeButtonRefOfLuckyDicePanel.SetInteractable(false);
+  return true;
 }
 
 // The die lands, a copy of it leaps to its tile, and the reward grows out of that tile.

@@ -61,12 +61,24 @@ void MainMenuCanvas::ClaimDailyBonus() {
   if (awaitedClaim_.IsRunning() || !UIManager::instance->CheckIsUserConnectedToInternetAndServer(true)) return;
   isDailyBonusClaimed = true;
   awaitedClaim_ = tasks.Start(WhenLinkDrops([this] { EndDailyBonusClaimWithoutReward(); }));
-  MultiPlayerManager::instance->RequestClaimDailyBonus();
+  if (!MultiPlayerManager::instance->RequestClaimDailyBonus()) EndDailyBonusClaimWithoutReward();
 }
 
 void MainMenuCanvas::EndDailyBonusClaimWithoutReward() {
   awaitedClaim_.Cancel();
   isDailyBonusClaimed = false;
+}
+
+void MainMenuCanvas::ShowDailyBonusPanelAsClaimed() {
+  UIManager& ui = *UIManager::instance;
+  if (ui.CurrentScreen() != Screen::Lobby) return;
+  ui.freeRewardCoinsRemainCounterSeconds = 0;
+  if (ui.dailyBonusPanelParent.IsActive()) {
+    ui.DecideFreeCoinsAvailableOrNot();
+  } else {
+    ui.OpenPanel(ui.dailyBonusPanelParent);
+  }
+  isDailyBonusClaimed = true;
 }
 
 void MainMenuCanvas::SetCoinAndDiamondAmountOnDailyBonusPanel(const std::string& coins) {

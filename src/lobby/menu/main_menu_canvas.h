@@ -137,6 +137,9 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
  public:
   void DoDailyBonusButtonAnimation(bool play);
   // Opens the chest on the granted coins.
+  // For the answer to a claim: in the lobby the panel shows as it was at the claim, also where that answer was asked
+  // for again at a sign-in, which found the panel closed or turned it to its countdown.
+  void ShowDailyBonusPanelAsClaimed();
   void SetCoinAndDiamondAmountOnDailyBonusPanel(const std::string& coins);
   // The bonus that a video would double; nothing unless the open chest shows.
   static std::optional<int64_t> CoinsInOpenChest();

@@ -16,6 +16,8 @@ void UIManager::DecideFreeCoinsAvailableOrNot() {
   Log::Debug(isReady ? "SHOW CLAIM FREE COINS" : "SHOW FREE COINS TIMER");
   // An open chest has no cross, and is about to lose its other buttons.
   if (!isReady) menu.ResetDailyBonusPanelThings();
+  // A bonus still in its chest is collected before the next is offered.
+  if (isReady && MainMenuCanvas::CoinsInOpenChest()) return;
 
   const Node card = dailyBonusPanelParent.Find("Panel_DailyBonus");
   freeCoinsCountdownText_.Parent().SetActive(!isReady);

@@ -185,19 +185,13 @@ void AdmobManager::EnableVideoButtons(bool enabled) const {
 void AdmobManager::MarkVideoSeen() {
   if (!std::exchange(isShowingUnseen_, false)) return;
   const std::string& userId = MultiPlayerManager::instance->USER_ID;
-  const Json claim = ClaimOf(origin_);
-  std::optional<Due> due = Dues::instance->Add(DueKind::VideoReward, userId, claim);
-  if (!due) {
-    Log::Error("The reward of a seen video could not be kept, so it is claimed only once");
-    due = Due{.kind = DueKind::VideoReward, .userId = userId, .detail = claim};
-  }
-  seenVideo_ = *due;
+  seenVideo_ = Dues::instance->AddForThisRun(DueKind::VideoReward, userId, ClaimOf(origin_));
   isAdWatched = true;
 }
 
 // A sign-in in the meantime may have claimed it already, and had it answered.
 void AdmobManager::PerformPendingTask(const Due& due) const {
-  if (!due.id.empty() && !Dues::instance->Find(due.id)) return;
+  if (!Dues::instance->Find(due.id)) return;
   // The due then waits for the next sign-in of its account.
   if (!MultiPlayerManager::instance->IsSocketAvailableAndOpen()) Log::Info("Socket is not available and open");
   HandOver(due);
@@ -238,7 +232,9 @@ void AdmobManager::JoinInsuredTable() const {
 
 // The insurance is a join, not a credit: its due waits for the room's answer, or its refusal.
 void AdmobManager::JoinInsuredTable(const Due& due) const {
-  if (!MultiPlayerManager::instance->MayClaim(due)) return Log::Debug("The insured table waits for its account");
+  if (!MultiPlayerManager::instance->IsSignedInAs(due.userId)) {
+    return Log::Debug("The insured table waits for its account");
+  }
   UIManager& ui = *UIManager::instance;
   // A match of another kind is not left for it.
   if (ui.CurrentScreen() != Screen::Lobby || !ui.CheckIsUserConnectedToInternetAndServer(false)) {
@@ -249,8 +245,13 @@ void AdmobManager::JoinInsuredTable(const Due& due) const {
   insurance.PlayOnlineGameWithInsurance(InsuranceType::ADS_INSURANCE);
 }
 
-std::optional<Due> AdmobManager::Answered(const Json& answer, VideoOrigin origin) {
+ClaimAnswer AdmobManager::Answered(const Json& answer, VideoOrigin origin) {
   const auto isOfOrigin = [origin](const Due& due) { return OriginOf(due) == origin; };
-  return Dues::instance->ForgetAnswered(answer, MultiPlayerManager::instance->USER_ID, DueKind::VideoReward,
-                                        isOfOrigin);
+  return MultiPlayerManager::instance->SettleClaim(answer, DueKind::VideoReward, isOfOrigin).answer;
+}
+
+void AdmobManager::ForgetInsuredJoin() {
+  const std::vector<Due> dues = Dues::instance->Of(MultiPlayerManager::instance->USER_ID, DueKind::VideoReward);
+  const auto insured = std::ranges::find(dues, VideoOrigin::Insurance, OriginOf);
+  if (insured != dues.end()) Dues::instance->Forget(insured->id);
 }

@@ -35,8 +35,10 @@ class AdmobManager : public Manager<AdmobManager> {
   // claim again the coins and rungs that the account's videos earned, and join the table that one of them insured.
   void ClaimVideoRewards() const;
   void JoinInsuredTable() const;
-  // The due of that origin that an answer is for, which is forgotten; see `Dues::Answered`.
-  static std::optional<Due> Answered(const Json& answer, VideoOrigin origin);
+  // What an answer does to the account's video due of that origin that it names; see `Dues::Settle`.
+  static ClaimAnswer Answered(const Json& answer, VideoOrigin origin);
+  // The room has answered the join that a video insured.
+  static void ForgetInsuredJoin();
 
  private:
   void Update(float seconds) override;

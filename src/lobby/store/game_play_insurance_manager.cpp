@@ -120,7 +120,7 @@ void GamePlayInsuranceManager::PlayOnlineGameWithInsurance(InsuranceType type) {
 
 void GamePlayInsuranceManager::JoinAnswered(bool isAccepted) {
   if (GetCurrentInsuranceTypeFromPrefs() == static_cast<int>(InsuranceType::ADS_INSURANCE)) {
-    AdmobManager::Answered(Json::Object(), VideoOrigin::Insurance);
+    AdmobManager::ForgetInsuredJoin();
   }
   const int taken = std::exchange(diamondsTakenForTheJoin_, 0);
   if (isAccepted || taken == 0) return;
@@ -132,29 +132,20 @@ void GamePlayInsuranceManager::JoinAnswered(bool isAccepted) {
 
 void GamePlayInsuranceManager::StartCoroutineForRequestInsuranceReward(const std::string& owner) {
   MultiPlayerManager& server = *MultiPlayerManager::instance;
-  if (!KeepInsurancePayout(owner)) {
-    tasks.After(kSecondsToPayout, [&server] {
-      server.RequestInsuranceReward(Due{.kind = DueKind::InsurancePayout, .userId = server.USER_ID});
-    });
-    return;
-  }
+  KeepInsurancePayout(owner);
   // Also a payout kept when results were left for another room.
   if (Dues::instance->Of(server.USER_ID, DueKind::InsurancePayout).empty()) return;
   tasks.After(kSecondsToPayout, [&server] { server.RequestInsuranceRewards(); });
 }
 
-bool GamePlayInsuranceManager::KeepInsurancePayout(const std::string& owner) {
+void GamePlayInsuranceManager::KeepInsurancePayout(const std::string& owner) {
   const int type = GetCurrentInsuranceTypeFromPrefs();
-  if (type == static_cast<int>(InsuranceType::NO_INSURANCE)) return true;
+  if (type == static_cast<int>(InsuranceType::NO_INSURANCE)) return;
   Log::Debug("INSURANCE AVAILABLE IN PREFS SO REQUEST INSURANCE REWARDS FROM HERE WHEN BACK TO THE MAIN MENU");
   const std::string userId = owner.empty() ? MultiPlayerManager::instance->USER_ID : owner;
   // From now on the due holds the payout, so that neither a new table choice nor another return loses or repeats it.
-  if (!Dues::instance->Add(DueKind::InsurancePayout, userId, {{"insurance_type", type}})) {
-    Log::Error("The insurance payout could not be kept, so it is asked for only once");
-    return false;
-  }
+  Dues::instance->AddForThisRun(DueKind::InsurancePayout, userId, {{"insurance_type", type}});
   SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
-  return true;
 }
 
 void GamePlayInsuranceManager::SetInsuranceRewardPanelData(const std::string& coinValue) const {

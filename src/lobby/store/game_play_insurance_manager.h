@@ -33,8 +33,8 @@ class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
   // For the signed-in account, or the one named.
   void StartCoroutineForRequestInsuranceReward(const std::string& owner = "");
   // The insured match is over: its payout is a due of the account from now on, asked for at its next return to the
-  // main menu or sign-in. False when the due could not be written, and the insurance is then still the stored kind.
-  bool KeepInsurancePayout(const std::string& owner = "");
+  // main menu or sign-in. When the disk refuses the due, it is kept for this run.
+  void KeepInsurancePayout(const std::string& owner = "");
   void SetInsuranceRewardPanelData(const std::string& coinValue) const;
 
  private:

@@ -16,6 +16,9 @@ class Device : public Service<Device> {
   virtual std::string OperatingSystem() const = 0;
   // The same for every run of one installation.
   virtual std::string Identifier() const = 0;
+  // 128 bits from the system's own source of chance, as 32 hex digits. Unlike `Random`, no seed, run or reinstall
+  // repeats it.
+  virtual std::string RandomId() const = 0;
 
   // In the screen's own pixels.
   virtual Vec2 ScreenSize() const = 0;

@@ -3,6 +3,7 @@
 #include "lobby/menu/main_menu_canvas.h"
 #include "lobby/panels/ui_manager.h"
 #include "platform/log.h"
+#include "server/dues.h"
 #include "server/multi_player_manager.h"
 #include "server/wire/user_data.h"
 
@@ -12,6 +13,8 @@ constexpr const char* RESPONSE_DAILY_BONUS_FOUNDED = "daily_bonus_founded";
 constexpr const char* RESPONSE_DAILY_BONUS_CLAIM = "response_dailybonus_claim";
 constexpr const char* RESPONSE_LUCKY_DICE_BONUS_CLAIM = "response_rolldice_bonus";
 constexpr const char* RESPONSE_OF_SUBMIT_REFERRAL_CODE_REFERRAL_BONUS = "response_referral";
+constexpr const char* REQUEST_DAILY_BONUS_CLAIM = "request_dailybonus_claim";
+constexpr const char* REQUEST_LUCKY_DICE_BONUS = "request_rolldice_bonus";
 
 // Any other "ref_type" answers the user's own entry of a code.
 constexpr int kFriendsUsedOwnCode = 1;
@@ -46,14 +49,24 @@ void MultiPlayerManager::ShowBonusesOf(const UserData& user) const {
   MainMenuCanvas::instance->EnableDisableEnterRoomCodeButtonOnReferAndEarnPanel(user.isShowReferral);
 }
 
-void MultiPlayerManager::RequestClaimDailyBonus() {
+// A bonus or a roll is a claim, so that an answer lost with the link is asked for again, and its kept answer shown.
+bool MultiPlayerManager::RequestClaimDailyBonus() {
   Log::Into();
-  Emit("request_dailybonus_claim", {{"user_id", USER_ID}});
+  const std::optional<Due> due = ClaimOnce(DueKind::DailyBonus);
+  return due && SendClaim(*due, REQUEST_DAILY_BONUS_CLAIM);
 }
 
-void MultiPlayerManager::RequestRollLuckyDiceBonus() {
+bool MultiPlayerManager::RequestRollLuckyDiceBonus() {
   Log::Into();
-  Emit("request_rolldice_bonus", {{"user_id", USER_ID}});
+  const std::optional<Due> due = ClaimOnce(DueKind::LuckyRoll);
+  return due && SendClaim(*due, REQUEST_LUCKY_DICE_BONUS);
+}
+
+void MultiPlayerManager::SendBonusClaims() {
+  // Their answers are shown on panels of the lobby; from a match they wait for a sign-in there.
+  if (UIManager::instance->CurrentScreen() != Screen::Lobby) return;
+  for (const Due& due : Dues::instance->Of(USER_ID, DueKind::DailyBonus)) SendClaim(due, REQUEST_DAILY_BONUS_CLAIM);
+  for (const Due& due : Dues::instance->Of(USER_ID, DueKind::LuckyRoll)) SendClaim(due, REQUEST_LUCKY_DICE_BONUS);
 }
 
 bool MultiPlayerManager::RequestForSubmitReferralCode(const std::string& referralCode) {
@@ -69,21 +82,26 @@ void MultiPlayerManager::RequestForShareLinkReward() {
 void MultiPlayerManager::ResponseDailyBonusFounded() { MainMenuCanvas::instance->DoDailyBonusButtonAnimation(true); }
 
 void MultiPlayerManager::ResponseOfDailyBonusClaim(const Json& answer) {
+  const ClaimAnswer settled = SettleClaim(answer, DueKind::DailyBonus).answer;
+  if (settled == ClaimAnswer::NotOurs) return;
   UIManager& ui = *UIManager::instance;
   MainMenuCanvas& menu = *MainMenuCanvas::instance;
-  if (ShowIfRefused(answer)) return menu.EndDailyBonusClaimWithoutReward();
+  if (settled == ClaimAnswer::PassingFailure || ShowIfRefused(answer)) return menu.EndDailyBonusClaimWithoutReward();
 
+  menu.ShowDailyBonusPanelAsClaimed();
   ui.freeRewardCoinsRemainCounterSeconds = answer["daily_reward_remain_seconds"].Number();
   menu.SetCoinAndDiamondAmountOnDailyBonusPanel(answer["daily_bonus_coin"].Text());
   TakeBalances(answer);
   menu.DoDailyBonusButtonAnimation(false);
-  // With the panel gone there is nothing to collect on.
+  // With no chest to collect on, the header shows the bonus.
   if (!ui.dailyBonusPanelParent.IsActive()) ui.SetUserProfileData();
 }
 
 void MultiPlayerManager::ResponseOfRollLuckyDiceBonus(const Json& answer) {
+  const ClaimAnswer settled = SettleClaim(answer, DueKind::LuckyRoll).answer;
+  if (settled == ClaimAnswer::NotOurs) return;
   LuckyDiceManager& luckyDice = *LuckyDiceManager::instance;
-  if (ShowIfRefused(answer)) return luckyDice.EndRollWithoutReward();
+  if (settled == ClaimAnswer::PassingFailure || ShowIfRefused(answer)) return luckyDice.EndRollWithoutReward();
 
   myData.luckyDiceRollRemainCounter = answer["lucky_roll_remain_counter"].Int();
   TakeBalances(answer);

@@ -48,8 +48,7 @@ void MultiPlayerManager::ChargeOfflineBoost(int diamonds) {
   const std::optional<Due> due = AddBoostCharge(diamonds);
   if (!due) return Log::Error("A boost of ", diamonds, " diamonds could not be kept, and is not charged");
   Log::Debug("TOTAL USED DIAMOND IN OFFLINE = ", UnansweredDiamonds(due->userId));
-  // Before its sign-in has been answered the server would hold the request for whichever account signs in.
-  if (IsSignedInAs(due->userId)) RequestBoostDicesForOfflineComputerMode(*due);
+  RequestBoostDicesForOfflineComputerMode(*due);
 }
 
 std::optional<Due> MultiPlayerManager::AddBoostCharge(int diamonds) {
@@ -65,8 +64,8 @@ std::optional<Due> MultiPlayerManager::AddBoostCharge(int diamonds) {
 
 void MultiPlayerManager::RequestBoostDicesForOfflineComputerMode(const Due& due) {
   Log::Into();
-  const Json request = {{"user_id", due.userId}, {"booster_val", due.detail[DIAMONDS].Int()}, {Dues::CLAIM_ID, due.id}};
-  if (Emit("request_booster_dice_computer", request) && due.id == unsentBoostCharge_) unsentBoostCharge_.clear();
+  const bool sent = SendClaim(due, "request_booster_dice_computer", {{"booster_val", due.detail[DIAMONDS].Int()}});
+  if (sent && due.id == unsentBoostCharge_) unsentBoostCharge_.clear();
 }
 
 void MultiPlayerManager::ChargeOfflineBoosts() {
@@ -80,8 +79,7 @@ void MultiPlayerManager::ChargeOfflineBoosts() {
 
 void MultiPlayerManager::ResponseBoostDicesForOfflineComputerMode(const Json& answer) {
   Log::Into();
-  Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::BoostCharge);
-  if (ShowIfRefused(answer)) return;
+  if (SettleClaim(answer, DueKind::BoostCharge).answer != ClaimAnswer::Final || ShowIfRefused(answer)) return;
   TakeBalances(answer);
   TakeOffUnansweredBoosts();
   UIManager::instance->DisplayOwnCoinAndDiamondValueInTheWholeGame();

@@ -177,10 +177,8 @@ void MultiPlayerManager::ResponseUserData(const Json& answer) {
   USER_ID = myData.userID;
   signedInUserId_ = USER_ID;
   Preferences::instance->SetString(PREFS_USERID, USER_ID);
-  ChargeOfflineBoosts();
   GamePlayInsuranceManager::instance->ForgetLocalCharge();
-  AdmobManager::instance->ClaimVideoRewards();
-  RequestInsuranceRewards();
+  SendOwnClaims();
   ShowUserInLobby(user);
   Log::Info("Signed in");
 

@@ -87,17 +87,14 @@ void MultiPlayerManager::ResponsePurchaseProducts(const Json& answer) {
 void MultiPlayerManager::RequestRecieptValidation(const Due& receipt) {
   Log::Into();
   const char* key = InAppManager::PRODUCT_RECEIPT;
-  Emit("request_inapp_verify",
-       {{"user_id", receipt.userId}, {key, receipt.detail[key]}, {"os", OsName()}, {Dues::CLAIM_ID, receipt.id}});
+  SendClaim(receipt, "request_inapp_verify", {{key, receipt.detail[key]}, {"os", OsName()}});
 }
 
 void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
   Log::Into();
   UIManager& ui = *UIManager::instance;
-  // An answer that no receipt of ours waited for is the second copy of one that came before.
-  const std::optional<Due> receipt = Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::Receipt);
-  if (!receipt || receipt->id.empty()) return;
-  if (ShowIfRefused(answer)) return;
+  // An answer that no receipt of the account signed in waited for is a copy of one that came before, or another's.
+  if (SettleClaim(answer, DueKind::Receipt).answer != ClaimAnswer::Final || ShowIfRefused(answer)) return;
   ui.CloseProgress();
   // A receipt that was sent again may be answered while any other panel shows. The lucky dice stays open: its
   // message and its count of rolls show the purchase.
@@ -114,10 +111,6 @@ void MultiPlayerManager::ResponseRecieptValidation(const Json& answer) {
 
 // ---- Videos ----
 
-bool MultiPlayerManager::MayClaim(const Due& due) const {
-  return StoredSignInKind() != LOGOUT && due.userId == USER_ID;
-}
-
 int64_t MultiPlayerManager::CoinsForAVideo() {
   const std::optional<int64_t> bonusToDouble = MainMenuCanvas::CoinsInOpenChest();
   if (bonusToDouble) isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = true;
@@ -126,13 +119,12 @@ int64_t MultiPlayerManager::CoinsForAVideo() {
 
 void MultiPlayerManager::RequestWatchVideoRewards(const Due& due, int64_t coins) {
   Log::Into();
-  if (!MayClaim(due)) return;
-  Emit("request_video_rewards", {{"user_id", USER_ID}, {"coin_value", coins}, {Dues::CLAIM_ID, due.id}});
+  SendClaim(due, "request_video_rewards", {{"coin_value", coins}});
 }
 
 void MultiPlayerManager::ResponseWatchVideoRewards(const Json& answer) {
   Log::Into();
-  if (!AdmobManager::Answered(answer, VideoOrigin::Coins)) return;
+  if (AdmobManager::Answered(answer, VideoOrigin::Coins) != ClaimAnswer::Final) return;
   UIManager& ui = *UIManager::instance;
   if (ui.IsOnTop(ui.progressPanel)) ui.CloseProgress();
   if (!answer["status"].Bool()) return ui.ShowMessage(answer["message"].Text());
@@ -143,18 +135,17 @@ void MultiPlayerManager::ResponseWatchVideoRewards(const Json& answer) {
 
 void MultiPlayerManager::RequestDailyAdsWatchVideoRewards(const Due& due) {
   Log::Into();
-  if (!MayClaim(due) || !Emit("request_dailyads_rewards", {{"user_id", USER_ID}, {Dues::CLAIM_ID, due.id}})) return;
-  // A request that waits for the link would keep the panel up for as long.
-  if (IsSocketAvailableAndOpen()) UIManager::instance->ShowProgress(kRequestingVideoRewards);
+  if (SendClaim(due, "request_dailyads_rewards")) UIManager::instance->ShowProgress(kRequestingVideoRewards);
 }
 
 void MultiPlayerManager::ResponseDailyAdsWatchVideoRewards(const Json& answer) {
   Log::Into();
-  if (!AdmobManager::Answered(answer, VideoOrigin::DailyVideos)) return;
+  const ClaimAnswer settled = AdmobManager::Answered(answer, VideoOrigin::DailyVideos);
+  if (settled == ClaimAnswer::NotOurs) return;
   DailyAdsWatchVideoRewardsManager& videos = *DailyAdsWatchVideoRewardsManager::instance;
   UIManager::instance->CloseProgress();
   videos.watchVideoButtonRef.SetInteractable(true);
-  if (ShowIfRefused(answer)) return;
+  if (settled == ClaimAnswer::PassingFailure || ShowIfRefused(answer)) return;
 
   myData.dailyAdsWatchVideoRewardsRemainCounter = answer["remain_reward_ads"].Int();
   TakeBalances(answer);
@@ -191,21 +182,17 @@ void MultiPlayerManager::RequestInsuranceRewards() {
 
 void MultiPlayerManager::RequestInsuranceReward(const Due& due) {
   Log::Into();
-  if (!MayClaim(due)) return;
-  Emit("request_insurance_reward", {{"user_id", USER_ID}, {Dues::CLAIM_ID, due.id}},
-       &MultiPlayerManager::ResponseInsuranceRewards);
   // An acknowledgement does not outlive a lost link: the sign-in after it closes the panel, and asks again.
-  if (IsSocketAvailableAndOpen()) UIManager::instance->ShowProgress(kRequestingInsuranceRewards);
+  if (SendClaim(due, "request_insurance_reward", {}, &MultiPlayerManager::ResponseInsuranceRewards)) {
+    UIManager::instance->ShowProgress(kRequestingInsuranceRewards);
+  }
 }
 
 void MultiPlayerManager::ResponseInsuranceRewards(const Json& answer) {
   Log::Into();
-  const std::optional<Due> due = Dues::instance->ForgetAnswered(answer, USER_ID, DueKind::InsurancePayout);
-  if (!due) return;
+  if (SettleClaim(answer, DueKind::InsurancePayout).answer != ClaimAnswer::Final) return;
   UIManager& ui = *UIManager::instance;
   if (ui.ProgressMessage() == kRequestingInsuranceRewards) ui.CloseProgress();
-  // A payout that no due held was asked for by the stored kind alone.
-  if (due->id.empty()) GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
   if (!answer["status"].Bool()) return;
   TakeBalances(answer);
   GamePlayInsuranceManager::instance->SetInsuranceRewardPanelData(answer["insurance_amount"].Text());

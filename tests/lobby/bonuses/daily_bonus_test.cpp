@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr const char* kClaim = "request_dailybonus_claim";
+
 class DailyBonus : public ServerTest {
  protected:
   void OpenWhenDueIn(double seconds) {
@@ -16,7 +18,7 @@ class DailyBonus : public ServerTest {
     Tap("Button_ClaimBonus");
     user = With(user, {{"user_coin", "4000"}, {"daily_reward_remain_seconds", 7200}});
     server.Push("response_dailybonus_claim",
-                With(user, {{"status", true}, {"daily_bonus_coin", "1500"}, {"user_diamond", "51"}}));
+                ForClaim(kClaim, With(user, {{"status", true}, {"daily_bonus_coin", "1500"}, {"user_diamond", "51"}})));
     Settle();
   }
 
@@ -37,7 +39,7 @@ TEST_F(DailyBonus, GoesFromCountdownToClaimToCollectedAndBack) {
   EXPECT_TRUE(Beckons());
 
   ClaimAndGrant();
-  EXPECT_EQ(server.Last("request_dailybonus_claim"), Json({{"user_id", kUserId}}));
+  EXPECT_EQ(server.Last(kClaim)["user_id"].Text(), kUserId);
   EXPECT_EQ(Text("Text_ClaimCoinAmount"), "1,500");
   EXPECT_THAT(audio->played, Contains("dailyBonus"));
   EXPECT_EQ(Text("Text_UserCoin"), "2.5k") << "the coins show only once they are collected";
@@ -73,8 +75,8 @@ TEST_F(DailyBonus, AClaimThatIsRefusedOrLostLeavesThePanelClosable) {
   Tap("Button_ClaimBonus");
   Tap("Button_ClaimBonus");
   Tap("Button_ClosePanel");
-  EXPECT_EQ(server.Count("request_dailybonus_claim"), 1);
-  server.Push("response_dailybonus_claim", {{"status", false}, {"message", "Not yet"}});
+  EXPECT_EQ(server.Count(kClaim), 1);
+  server.Push("response_dailybonus_claim", ForClaim(kClaim, {{"status", false}, {"message", "Not yet"}}));
   EXPECT_EQ(Text("Text_DialogueMessage"), "Not yet");
   Tap("Button_Ok");
   Tap("Button_ClosePanel");
@@ -83,7 +85,8 @@ TEST_F(DailyBonus, AClaimThatIsRefusedOrLostLeavesThePanelClosable) {
   Tap("Button_ClaimBonus");
   server.DropLink();
   Settle();
-  EXPECT_EQ(Text("Text_DialogueMessage"), "You are not connected to server...");
+  EXPECT_EQ(Text("Text_DialogueMessage"),
+            "You are not connected to server... It will be sent again at your next sign-in.");
   Tap("Button_Ok");
   Tap("Button_ClosePanel");
   EXPECT_THAT(OpenPanels(), IsEmpty());
@@ -105,13 +108,28 @@ TEST_F(DailyBonus, AnOpenChestThatLosesItsButtonsGetsItsCrossBack) {
   EXPECT_THAT(OpenPanels(), IsEmpty());
 }
 
+// The next bonus may fall due while the last is still in its chest, which stays until it is collected.
+TEST_F(DailyBonus, AChestStillOpenWhenTheNextBonusIsDueCanBeCollected) {
+  OpenWhenDueIn(0);
+  Tap("Button_ClaimBonus");
+  server.Push(
+      "response_dailybonus_claim",
+      ForClaim(kClaim,
+               With(user, {{"status", true}, {"daily_bonus_coin", "500"}, {"daily_reward_remain_seconds", 2}})));
+  Wait(3);
+  EXPECT_FALSE(CanTap("Button_ClaimBonus"));
+  Tap("Button_CollectBonus");
+  Wait(3);
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
 TEST_F(DailyBonus, CoinsThatWillNotFlyShowInTheWalletAtOnce) {
   OpenWhenDueIn(0);
   Tap("Button_ClaimBonus");
-  server.Push("response_dailybonus_claim", With(user, {{"status", true},
-                                                       {"daily_bonus_coin", "1500"},
-                                                       {"user_coin", "4000"},
-                                                       {"daily_reward_remain_seconds", 7200}}));
+  server.Push("response_dailybonus_claim", ForClaim(kClaim, With(user, {{"status", true},
+                                                                        {"daily_bonus_coin", "1500"},
+                                                                        {"user_coin", "4000"},
+                                                                        {"daily_reward_remain_seconds", 7200}})));
   Settle();
   EXPECT_EQ(Text("Text_UserCoin"), "2.5k");
   UIManager::instance->CloseAllActivePanels();

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr const char* kRoll = "request_rolldice_bonus";
+
 class LuckyDice : public ServerTest {
  protected:
   void Open(double secondsToFreeRoll, int rollsHeld) {
@@ -14,12 +16,12 @@ class LuckyDice : public ServerTest {
 
   void Answer(int face, int kind) {
     server.Push("response_rolldice_bonus",
-                {{"status", true},
-                 {"lucky_roll_obj", {{"dice", face}, {"bonus_type", kind}, {"bonus_value", 1234}}},
-                 {"lucky_roll_remain_counter", 1},
-                 {"lucky_roll_remain_seconds", 600},
-                 {"user_coin", "900"},
-                 {"user_diamond", "77"}});
+                ForClaim(kRoll, {{"status", true},
+                                 {"lucky_roll_obj", {{"dice", face}, {"bonus_type", kind}, {"bonus_value", 1234}}},
+                                 {"lucky_roll_remain_counter", 1},
+                                 {"lucky_roll_remain_seconds", 600},
+                                 {"user_coin", "900"},
+                                 {"user_diamond", "77"}}));
   }
 
   static std::string Picture(const std::string& path) {
@@ -67,7 +69,7 @@ TEST_F(LuckyDice, HoldsThePanelFromTheTapUntilTheRewardIsPutAway) {
   Tap("Button_Roll");
   Wait(3);
   EXPECT_THAT(Die(), HasSubstr("die_roll"));
-  EXPECT_EQ(server.Last("request_rolldice_bonus"), Json({{"user_id", kUserId}}));
+  EXPECT_EQ(server.Last(kRoll)["user_id"].Text(), kUserId);
   server.Push("user_data", {{"status", true}, {"data", user}});
   EXPECT_FALSE(CanTap("Button_Roll")) << "fresh user data offers no second roll";
 
@@ -97,25 +99,39 @@ TEST_F(LuckyDice, HoldsThePanelFromTheTapUntilTheRewardIsPutAway) {
 TEST_F(LuckyDice, ARefusedRollEndsAtOnce) {
   Open(600, 2);
   Tap("Button_Roll");
-  server.Push("response_rolldice_bonus", {{"status", false}, {"message", "No dice"}});
+  server.Push("response_rolldice_bonus", ForClaim(kRoll, {{"status", false}, {"message", "No dice"}}));
   EXPECT_EQ(Text("Text_DialogueMessage"), "No dice");
   Tap("Button_Ok");
   ExpectAtRest();
 }
 
-TEST_F(LuckyDice, ARollWhoseLinkDropsEndsAndALateAnswerIsStillCredited) {
+// The answer may have been lost with the link after the server had rolled: the roll is asked for again, and shown.
+TEST_F(LuckyDice, ARollWhoseLinkDropsEndsAndIsAskedForAgainAtTheSignInToShowItsFace) {
   Open(600, 2);
   Tap("Button_Roll");
+  const std::string claim = server.Last(kRoll)["claim_id"].Text();
   server.DropLink();
   Settle();
-  EXPECT_EQ(Text("Text_DialogueMessage"), "You are not connected to server...");
+  EXPECT_EQ(Text("Text_DialogueMessage"),
+            "You are not connected to server... It will be sent again at your next sign-in.");
   Tap("Button_Ok");
+  Back();
+  EXPECT_THAT(OpenPanels(), IsEmpty());
 
   Reconnect();
+  EXPECT_EQ(server.Count(kRoll), 2);
+  EXPECT_EQ(server.Last(kRoll)["claim_id"].Text(), claim);
   Answer(1, 2);
-  Wait(3);
+  Wait(2.1);
+  EXPECT_EQ(TopPanel(), "luckyDicePanelParent");
+  EXPECT_EQ(Die(), "die_1");
+  EXPECT_EQ(Text("Image_LuckyDiceBonus/Text_Amount"), "1234");
+  Tap("Button_Collect");
+  Wait(4.6);
   EXPECT_EQ(Text("Text_UserCoin"), "900");
   ExpectAtRest();
+  Reconnect();
+  EXPECT_EQ(server.Count(kRoll), 2);
 }
 
 TEST_F(LuckyDice, AFaceOrKindOutsideItsTableIsPassedOver) {

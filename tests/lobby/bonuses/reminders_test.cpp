@@ -21,7 +21,8 @@ class Reminders : public ServerTest {
   void ClaimDailyBonus() {
     Tap("Button_DailyBonus");
     Tap("Button_ClaimBonus");
-    server.Push("response_dailybonus_claim", With(user, {{"status", true}, {"daily_bonus_coin", "500"}}));
+    server.Push("response_dailybonus_claim",
+                ForClaim("request_dailybonus_claim", With(user, {{"status", true}, {"daily_bonus_coin", "500"}})));
     Tap("Button_CollectBonus");
     Wait(3);
   }
@@ -58,7 +59,8 @@ TEST_F(Reminders, TheLuckyDiceReplacesThePendingOne) {
   Tap("Button_LuckyDice");
   Tap("Button_Roll");
   const Json roll = {{"dice", 1}, {"bonus_type", 2}, {"bonus_value", 500}};
-  server.Push("response_rolldice_bonus", With(user, {{"status", true}, {"lucky_roll_obj", roll}}));
+  server.Push("response_rolldice_bonus",
+              ForClaim("request_rolldice_bonus", With(user, {{"status", true}, {"lucky_roll_obj", roll}})));
   Wait(2.1);
   Tap("Button_Collect");
   EXPECT_EQ(ShownAfter(23 * kHour), "");

@@ -142,7 +142,8 @@ TEST_F(Ads, AVideoThatWaitedForTheLinkIsNotTakenForTheDoubleOfAClosedChest) {
   Reconnect();
   EXPECT_EQ(server.Last("request_video_rewards")["coin_value"].Int(), 250);
 
-  server.Push("response_video_rewards", {{"status", true}, {"rewards_coin", "250"}, {"user_coin", "2750"}});
+  server.Push("response_video_rewards",
+              ForClaim("request_video_rewards", {{"status", true}, {"rewards_coin", "250"}, {"user_coin", "2750"}}));
   EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "250");
 }
 
@@ -207,6 +208,35 @@ TEST_F(Ads, AWatchedVideoIsClaimedForItsAccountAtEachSignInUntilTheServerAnswers
     EXPECT_THAT(OpenPanels(), IsEmpty());
     Reconnect();
     EXPECT_TRUE(SentSinceSignIn(claim).IsNull());
+  }
+}
+
+// The socket would hold them for whichever account signs in next.
+TEST_F(Ads, NoClaimGoesOutWhileTheLinkIsDown) {
+  const std::vector<std::pair<std::string, std::function<void()>>> claims = {
+      {"request_video_rewards",
+       [this] {
+         AdmobManager::instance->ShowRewardVideo();
+         server.DropLink();
+         FinishVideo();
+       }},
+      {"request_insurance_reward",
+       [this] {
+         ads->expired = true;
+         GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::ADS_INSURANCE);
+         server.DropLink();
+         UIManager::instance->BackToTheMainMenu();
+         Wait(1.1);
+       }},
+  };
+  for (const auto& [claim, arise] : claims) {
+    SCOPED_TRACE(claim);
+    SignIn();
+    arise();
+    EXPECT_EQ(server.Count(claim), 0);
+    server.RestoreLink();
+    Settle();
+    EXPECT_EQ(server.Count(claim), 1);
   }
 }
 
@@ -293,7 +323,8 @@ TEST_F(Insurance, ThePayoutIsAskedForOnceAndARefusalShowsNothing) {
   Preferences::instance->SetInt("current_insurance_type", 1);
   UIManager::instance->BackToTheMainMenu();
   Wait(1.1);
-  server.Acknowledge("request_insurance_reward", {{"status", false}, {"message", "Nothing"}});
+  server.Acknowledge("request_insurance_reward",
+                     ForClaim("request_insurance_reward", {{"status", false}, {"message", "Nothing"}}));
   EXPECT_THAT(OpenPanels(), IsEmpty());
   EXPECT_EQ(StoredInsurance(), 0);
 

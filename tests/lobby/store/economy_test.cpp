@@ -59,6 +59,35 @@ class Economy : public testing::Test {
     game.Restart();
   }
 
+  // From the lobby, through the login panel.
+  void SignInWithGoogle(const std::string& account) {
+    game.Tap("Button_Setting");
+    game.Tap("Button_FacebookLogOut");
+    TapWhenOffered("Button_GoogleLogin");
+    TapWhenOffered(Concat("Button_Account_", account));
+  }
+
+  std::string SignedInUser() const {
+    return Json::Parse(game.folder.Read("preferences.json")).value()["userId"].Text();
+  }
+
+  // What waits on the device for the server, of every account.
+  size_t DuesOnTheDevice() const {
+    const Json preferences = Json::Parse(game.folder.Read("preferences.json")).value();
+    return Json::Parse(preferences[Dues::PREFS_DUES].Text()).value_or(Json::Array({})).Items().size();
+  }
+
+  void Fault(const std::string& userId, const Json& faults) const {
+    server.Post("/inspect/faults", With(faults, {{"user_id", userId}}));
+  }
+
+  void ExpectToldItWillBeSentAgain() {
+    EXPECT_TRUE(game.WaitUntil([](const View& view) {
+      return view.Text("Text_DialogueMessage").ends_with(MultiPlayerManager::kSentAgainAtSignIn);
+    })) << game.Look().look.Dump();
+    game.Tap("Button_Ok");
+  }
+
   void BuySmallestCoinOffer() {
     game.Tap("Button_Store");
     game.Tap(kSmallestCoinOffer);
@@ -419,4 +448,104 @@ TEST_F(Economy, AnInsuredMatchLostWhileTheGameIsKilledPaysOutAfterARefusedSessio
   ClaimThePayoutIfOffered();
   EXPECT_TRUE(game.WaitUntil([&](const View&) { return CoinsOf(google) == kStartCoins - kLossAfterPayout; }))
       << CoinsOf(google);
+}
+
+// The link drops as a claim falls due, and the sign-in after it is refused as expired: the player goes on as the
+// device's guest. Each claim waits for the account that it is due to.
+TEST_F(Economy, AClaimDueBeforeARefusedSignInIsPaidToItsOwnerAndNotToTheNextAccount) {
+  struct Claim {
+    const char* what;
+    Action before;  // the link drops after this
+    Action after;
+    Action collect;
+    int64_t earned;
+  };
+  const std::vector<Claim> claims = {
+      {"an insurance payout",
+       [this] {
+         server.OverrideSettings(kQuickLoss);
+         LoseInsuredMatch("Button_SpendDiamond");
+       },
+       [this] { game.Command("back"); }, [this] { ClaimThePayoutIfOffered(); }, -kLossAfterPayout},
+      {"a video in the store",
+       [this] {
+         game.Tap("Button_Store");
+         game.Tap("Button_WatchVideo");
+       },
+       [] {}, [this] { ExpectCollected(); }, kVideoReward},
+  };
+  const std::string guest = User()["user_id"].Text();
+  SignInWithGoogle("omar@varnelo.example");
+  game.ReachLobby();
+  const std::string google = SignedInUser();
+  for (const auto& [what, before, after, collect, earned] : claims) {
+    SCOPED_TRACE(what);
+    const int64_t coins = CoinsOf(google);
+    before();
+    Fault(google, {{"cut_seconds", 6}, {"refuse_sign_in", 1}});
+    after();
+    game.Wait(8);
+    TapWhenOffered("Button_Ok");
+    TapWhenOffered("Button_GuestLogin");
+    game.ReachLobby();
+    ASSERT_EQ(SignedInUser(), guest);
+    game.Wait(3);
+    EXPECT_EQ(CoinsOf(guest), kStartCoins);
+    EXPECT_EQ(DuesOnTheDevice(), 1);
+
+    SignInWithGoogle("omar@varnelo.example");
+    collect();
+    EXPECT_EQ(CoinsOf(google), coins + earned);
+    EXPECT_EQ(CoinsOf(guest), kStartCoins);
+    EXPECT_EQ(DuesOnTheDevice(), 0);
+  }
+}
+
+// The store has completed the purchase when the server fails for a moment: the receipt waits for the next sign-in.
+TEST_F(Economy, APurchaseThatTheServerFailsToVerifyIsSentAgainAtTheNextSignIn) {
+  Fault(User()["user_id"].Text(), {{"fail_on", "request_inapp_verify"}});
+  BuySmallestCoinOffer();
+  EXPECT_TRUE(game.WaitUntil([](const View& view) {
+    return view.Text("Text_DialogueMessage").ends_with(MultiPlayerManager::kSentAgainAtSignIn);
+  })) << game.Look().look.Dump();
+  EXPECT_EQ(User()["coins"].Long(), kStartCoins);
+  EXPECT_EQ(DuesOnTheDevice(), 1);
+
+  game.Restart();
+  ExpectCollected();
+  ExpectWallet(kStartCoins + 5000, kStartDiamonds);
+  EXPECT_EQ(DuesOnTheDevice(), 0);
+}
+
+// The server credits the bonus and the roll, and their answers are lost with the link.
+TEST_F(Economy, ABonusAndARollWhoseAnswersWereLostShowTheirRewardsAfterTheReconnection) {
+  const std::string userId = User()["user_id"].Text();
+  TapWhenOffered("Button_DailyBonus");
+  Fault(userId, {{"cut_on", "request_dailybonus_claim"}, {"cut_answered", 1}});
+  game.Tap("Button_ClaimBonus");
+  ExpectToldItWillBeSentAgain();
+  EXPECT_TRUE(game.WaitUntil([](const View& view) {
+    return view.Text("Text_ClaimCoinAmount") == "500" && view.CanTap("Button_DoubleUpWatchVideo");
+  })) << game.Look().look.Dump();
+  game.Tap("Button_DoubleUpWatchVideo");
+  EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.Text("Text_ClaimCoinAmount") == "1000"; }));
+  Collect("Button_CollectBonus");
+  ExpectWallet(kStartCoins + 1000, kStartDiamonds + 1);
+
+  const int64_t coins = User()["coins"].Long();
+  const int64_t diamonds = User()["diamonds"].Long();
+  TapWhenOffered("Button_LuckyDice");
+  Fault(userId, {{"cut_on", "request_rolldice_bonus"}, {"cut_answered", 1}});
+  game.Tap("Button_Roll");
+  ExpectToldItWillBeSentAgain();
+  EXPECT_TRUE(game.WaitUntil([](const View& view) {
+    return view.CanTap("Panel_LuckyDiceBonusRewardPanel/Button_Collect");
+  })) << game.Look().look.Dump();
+  const Json ledger = server.Get(Concat("/inspect/ledger?user_id=", userId));
+  const Json prize = ledger.At(ledger.Items().size() - 1);
+  EXPECT_EQ(prize["cause"].Text(), "lucky_roll");
+  EXPECT_EQ(game.Look().Text("Image_LuckyDiceBonus/Text_Amount"), ToText(prize["amount"].Long()));
+  Collect("Panel_LuckyDiceBonusRewardPanel/Button_Collect");
+  const bool isCoins = prize["currency"].Text() == "coins";
+  ExpectWallet(coins + (isCoins ? prize["amount"].Long() : 0), diamonds + (isCoins ? 0 : prize["amount"].Long()));
 }

@@ -42,13 +42,13 @@ class Purchases : public ServerTest {
     Settle();
   }
 
-  // Without a claim it stands for the oldest receipt waiting.
-  void Credit(RewardKind kind = RewardKind::Coins, const std::string& claim = "") {
-    Json answer = {
+  // Without a claim it answers the oldest receipt waiting.
+  void Credit(RewardKind kind = RewardKind::Coins, std::string claim = "") {
+    if (claim.empty()) claim = Dues::instance->Of(kUserId, DueKind::Receipt).at(0).id;
+    const Json answer = {
         {"status", true},       {"message", "Thanks"},  {"rewards_value", "1000"},       {"user_coin", "3500"},
         {"user_diamond", "50"}, {"product_flag", kind}, {"lucky_roll_remain_counter", 6}};
-    if (!claim.empty()) answer = With(answer, {{Dues::CLAIM_ID, claim}});
-    server.Push("response_inapp_verify", answer);
+    server.Push("response_inapp_verify", With(answer, {{Dues::CLAIM_ID, claim}}));
     Settle();
   }
 
@@ -108,7 +108,7 @@ TEST_F(Purchases, ACancelledPurchaseSendsNothingAndARefusedOneIsNotSentAgain) {
   EXPECT_EQ(Text("progressPanel/Text_Message"), "Verifying Transaction..");
   EXPECT_EQ(server.Last(kVerify)["user_id"].Text(), kUserId);
   EXPECT_THAT(logLines, Not(Contains(HasSubstr("transactionId"))));
-  server.Push("response_inapp_verify", {{"status", false}, {"message", "No"}});
+  server.Push("response_inapp_verify", ForClaim(kVerify, {{"status", false}, {"message", "No"}}));
   EXPECT_THAT(OpenPanels(), ElementsAre("getMoreCoinsOrDiamondsPanel", "messageDialoguePanel"));
   Reconnect();
   EXPECT_EQ(server.Count(kVerify), 1);

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QUuid>
 
@@ -47,6 +48,14 @@ class DesktopDevice : public Device {
     const std::string key = "device_identifier";
     Preferences::instance->SetStringIfAbsent(key, QUuid::createUuid().toString(QUuid::Id128).toStdString());
     return Preferences::instance->GetString(key);
+  }
+
+  std::string RandomId() const override {
+    QRandomGenerator& chance = *QRandomGenerator::system();
+    return QString("%1%2")
+        .arg(chance.generate64(), 16, 16, QChar('0'))
+        .arg(chance.generate64(), 16, 16, QChar('0'))
+        .toStdString();
   }
 
   Vec2 ScreenSize() const override { return screenSize_; }
