@@ -20,6 +20,7 @@
 
 #include "lobby/panels/ui_manager.h"
 #include "platform/text.h"
+#include "server/dues.h"
 #include "soak/soak.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
@@ -34,7 +35,20 @@ const std::array<const char*, kDevices> kGoogleAccounts = {"iris@varnelo.example
 constexpr const char* kSettings = R"({
   "start_coins": 100000, "start_diamonds": 1000, "bot_fill_seconds": 1, "turn_seconds": 2,
   "start_positions": [50, 52, 53, 54], "start_with_capture": true,
-  "daily_bonus_seconds": 20, "lucky_roll_seconds": 20, "video_reward_seconds": 0, "video_ladder_seconds": 100000})";
+  "daily_bonus_seconds": 20, "lucky_roll_seconds": 20, "video_reward_seconds": 0, "video_ladder_seconds": 100000,
+  "daily_bonus_coins": 500, "daily_bonus_diamonds": 1, "video_rewards_amount": 200, "insurance_share": 0.5,
+  "reward_video_ads": [
+    {"reward_val": "100", "reward_type": 2}, {"reward_val": "200", "reward_type": 2}, {"reward_val": "2", "reward_type": 1},
+    {"reward_val": "400", "reward_type": 2}, {"reward_val": "600", "reward_type": 2}, {"reward_val": "5", "reward_type": 1},
+    {"reward_val": "1000", "reward_type": 2}, {"reward_val": "10", "reward_type": 1}],
+  "lucky_roll_bonus": [
+    {"dice": 1, "bonus_type": 2, "bonus_value": 50}, {"dice": 2, "bonus_type": 1, "bonus_value": 2},
+    {"dice": 3, "bonus_type": 2, "bonus_value": 150}, {"dice": 4, "bonus_type": 2, "bonus_value": 250},
+    {"dice": 5, "bonus_type": 1, "bonus_value": 5}, {"dice": 6, "bonus_type": 2, "bonus_value": 500}]})";
+constexpr int kCoinReward = 2;  // the reward kinds of the ladder and the lucky die; 1 is diamonds
+constexpr int kBoughtRollFactor = 10;
+constexpr int kByVideo = 1;  // the insurance kinds of a seat
+constexpr int kByDiamonds = 2;
 constexpr int kOfflineBoostPrice = 5;
 constexpr int kOnlineBoostsPerMatch = 3;
 constexpr int kLadderRungs = 8;
@@ -72,16 +86,49 @@ enum class Fault {
   CutTwice,
   Restart,
   Switch,
-  TokenGone
+  TokenGone,
+  FailedOnServer,
+  AnswerTwice,
+  AnswerLate,
+  KillWithin,
+  KillAfterAd,
+  RefusedWhileWaiting
 };
-constexpr std::array kFaultNames = {"cut before the request", "cut with the request", "cut with the answer",
-                                    "cut before collecting",  "cut at the sign-in",   "cut twice",
-                                    "kill and restart",       "switch of account",    "stored token removed"};
+constexpr std::array kFaultNames = {"cut before the request",
+                                    "cut with the request",
+                                    "cut with the answer",
+                                    "cut before collecting",
+                                    "cut at the sign-in",
+                                    "cut twice",
+                                    "kill and restart",
+                                    "switch of account",
+                                    "stored token removed",
+                                    "failed on the server, not finally",
+                                    "answer sent twice",
+                                    "answer sent late",
+                                    "killed within the step",
+                                    "killed 0 to 0.3 s after an ad closed",
+                                    "sign-in refused with a claim waiting, the other account signs in"};
+// The requests of claims, which the server can fail for a while, or answer twice or late.
+const std::set<std::string> kEconomyRequests = {
+    "request_inapp_verify",     "request_video_rewards",  "request_dailyads_rewards",     "request_insurance_reward",
+    "request_dailybonus_claim", "request_rolldice_bonus", "request_booster_dice_computer"};
+constexpr double kLongestKillDelay = 0.3;  // game seconds after a tap or after an ad closed
+constexpr double kFineStep = 0.02;
+constexpr int kKillAfterAdOdds = 4;
+constexpr int kLateAnswerSeconds = 6;
+constexpr int kLongestRefusedCut = 5;
+constexpr int kChallengeOdds = 3;  // of the matches played to their results
+// A team's terms are not to be inspected, so an invitation to one names the smallest table, as in quick play.
+constexpr int64_t kSmallestTable = 100;
+constexpr int64_t kQuickMode = 1;
+constexpr const char* kClosedTable = "999999";
 // A claim that came to nothing must have told the player so: the server's refusal, or the lost link.
 const std::set<std::string> kClaimRefusals = {"Your next bonus is not ready yet.", "You have no lucky dice left.",
                                               "You are not connected to server...",
                                               "Please check your internet connection..."};
 constexpr const char* kSessionOver = "Your session has expired. Please sign in again.";
+constexpr const char* kPurchaseWaits = "Thank you! Your purchase is safe";
 constexpr const char* kGoogleTokenKey = "auth_GoogleToken";
 constexpr int kLowDiamonds = 12;  // an insurance and a boost or two
 constexpr size_t kStepsKeptOfAClaim = 200;
@@ -105,14 +152,17 @@ struct Claim {
 // What the soak did for one account, kept apart from the server's ledger.
 struct Account {
   std::map<std::string, int> bought;  // by product id
-  int videos = 0;                     // watched to their end in the store or on the daily bonus
+  int videos = 0;                     // watched to their end in the store
+  int doubles = 0;                    // watched to their end to double a daily bonus
   int ladderVideos = 0;
+  int insuranceVideos = 0;
   std::vector<Claim> claims;
   int offlineBoostDiamonds = 0;
   std::map<std::string, int> boostTaps;  // by room id
   std::map<std::string, int> giftTaps;
-  std::set<std::string> videoInsuredRooms;
-  bool insuranceUncertain = false;  // a video-insured join that the soak did not see through
+  std::map<std::string, int> resultsSeen;   // of claims, by cause: the bonus's chest or the lucky die's prize
+  std::set<std::string> videoInsuredRooms;  // those whose insured join the soak saw through
+  std::set<std::string> diamondInsuredRooms;
   int leagueWins = 0;
 };
 
@@ -121,7 +171,13 @@ struct Figures {
   std::map<std::string, int> flowsByKind;
   std::map<std::string, int> faults;
   std::map<std::string, int> refusalsSeen;
+  std::map<std::string, int> resultsLeftBy;  // by the kind of the accepted challenge
+  int switchesAtARefusal = 0;
+  int messagesHeld = 0;
   void Add(const Figures& other) {
+    messagesHeld += other.messagesHeld;
+    for (const auto& [kind, count] : other.resultsLeftBy) resultsLeftBy[kind] += count;
+    switchesAtARefusal += other.switchesAtARefusal;
     flows += other.flows;
     for (const auto& [kind, count] : other.flowsByKind) flowsByKind[kind] += count;
     for (const auto& [kind, count] : other.faults) faults[kind] += count;
@@ -158,6 +214,7 @@ struct Offer {
   Table table = Table::Private;
   std::string code;
   int host = 0;  // the index of the device
+  std::string hostUser;
 };
 
 // The codes that the games offer one another.
@@ -245,6 +302,8 @@ class Device {
     };
     auto [kind, flow] = chance_.AnyOf(kFlows);
     isCalm_ = chance_.OneIn(kCalmFlowOdds);
+    killAfterTap_ = brokenOff_ = false;
+    cutAfterTap_ = 0;
     // What another game has opened is joined first, so that no game waits long for a guest.
     const std::optional<Offer> offer = tableBoard.Take(index_);
     if (offer) kind = kGuestFlows.at(static_cast<size_t>(offer->table));
@@ -265,7 +324,8 @@ class Device {
 
   // Every account of the phone signs in once more and gets what it is owed. Then the header must show the server's.
   void Rest() {
-    server_.Post("/inspect/faults", {{"user_id", Current()}});
+    for (const std::string& user : accounts_) server_.Post("/inspect/faults", {{"user_id", user}});
+    switchAtTheLoginPanel_ = false;
     ToTheLobby();
     const int first = current_;
     for (const int account : {1 - first, first}) {
@@ -273,6 +333,19 @@ class Device {
       SignInAs(account);
     }
     CompareShown(mismatches, " at rest, signed in again");
+    ExpectNoDues();
+  }
+
+  // Both accounts have signed in since the last fault, so the device owes the server nothing more.
+  void ExpectNoDues() {
+    Json dues;
+    const auto isEmpty = [this, &dues](const View&) {
+      const Json preferences = Json::Parse(game.folder.Read("preferences.json")).value_or(Json());
+      dues = Json::Parse(preferences[Dues::PREFS_DUES].Text()).value_or(Json());
+      return dues.Items().empty();
+    };
+    if (!WaitFor(isEmpty, kSettleSeconds))
+      mismatches.push_back(Concat(email_, "'s game keeps dues at rest: ", dues.Dump()));
   }
 
   std::string Report() const {
@@ -310,6 +383,7 @@ class Device {
   // Then the Google account signs in again, and its receipt goes out. Each purchase is held to its buyer at rest.
   // (A guest whose session is refused has lost its account with it, so the refused account is the Google one.)
   void BuyAcrossARefusedSession() {
+    switchAtTheLoginPanel_ = false;
     if (current_ != 1) SignInAs(1);
     const std::string first = Current();
     Cut({{"cut_on", "request_inapp_verify"}, {"refuse_sign_in", 1}});
@@ -322,6 +396,7 @@ class Device {
     const auto refused = [](const View& view) { return view.Text("Text_DialogueMessage") == kSessionOver; };
     if (!WaitFor(refused, 20)) return mismatches.push_back(first + ": no refusal shown after paying");
     Tap("Button_Ok");
+    sessionRefusedSeen_ = false;
     if (!WaitFor([](const View& view) { return view.TopPanel() == "loginPanel"; }, 10))
       return mismatches.push_back(first + ": no login panel after the refusal");
     if (!Step({})) return;
@@ -349,7 +424,7 @@ class Device {
     if (!Step({"request_dailybonus_claim"}) || !TapClaim("daily_bonus", "Button_ClaimBonus")) return;
     if (chance_.OneIn(2)) {
       if (!Step({"request_video_rewards"}) || !TapWhenOffered("Button_DoubleUpWatchVideo")) return;
-      if (!WatchAd(books[Current()].videos)) return;
+      if (!WatchAd(books[Current()].doubles, "request_video_rewards")) return;
     }
     if (Step({.collects = true})) TapWhenOffered("Button_CollectBonus");
   }
@@ -363,13 +438,14 @@ class Device {
   void StoreVideo() {
     if (!Step({}) || !TapWhenOffered("Button_Store")) return;
     if (!Step({"request_video_rewards"}) || !TapWhenOffered("Button_WatchVideo")) return;
-    if (WatchAd(books[Current()].videos) && Step({.collects = true})) TapWhenOffered("Button_CollectCoinRewards");
+    if (WatchAd(books[Current()].videos, "request_video_rewards") && Step({.collects = true}))
+      TapWhenOffered("Button_CollectCoinRewards");
   }
 
   void Ladder() {
     if (!Step({}) || !TapWhenOffered("Button_DailyVideos")) return;
     if (!Step({"request_dailyads_rewards"}) || !TapWhenOffered("Button_WatchVideo")) return;
-    if (!WatchAd(books[Current()].ladderVideos) || !Step({.collects = true})) return;
+    if (!WatchAd(books[Current()].ladderVideos, "request_dailyads_rewards") || !Step({.collects = true})) return;
     if (!TapWhenOffered("Button_CollectCoinRewards", 2)) TapWhenOffered("Button_CollectDiamondRewards", 2);
   }
 
@@ -401,9 +477,7 @@ class Device {
     if (insurance > 0 && !TapWhenOffered("Button_PlayWithInsurance")) return;
     if (insurance == 1 && !TapWhenOffered("Button_SpendDiamond")) return;
     if (insurance == 2) {
-      books[Current()].insuranceUncertain = true;  // until the room is seen
-      int watched = 0;
-      if (!TapWhenOffered("Button_WatchVideoAd") || !WatchAd(watched)) return;
+      if (!TapWhenOffered("Button_WatchVideoAd") || !WatchAd(books[Current()].insuranceVideos, "request_join")) return;
     }
     EnterRoom(insurance == 2);
   }
@@ -418,7 +492,7 @@ class Device {
     if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends")) return;
     if (!Step({"friend_create_room"}) || !TapWhenOffered("Button_Play")) return;
     if (!WaitFor([](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); }, 10)) return;
-    const Offer offer{Table::Private, Look().Text("Text_RoomCode"), index_};
+    const Offer offer{Table::Private, Look().Text("Text_RoomCode"), index_, Current()};
     if (!AwaitGuest(offer, [](const View& view) { return view.CanTap("Button_StartGame"); })) return;
     if (Step({"friend_request_game_start"}) && TapWhenOffered("Button_StartGame")) EnterRoom(/*videoInsured=*/false);
   }
@@ -429,7 +503,7 @@ class Device {
     if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends") || !TapWhenOffered("Toggle_TeamUpMode")) return;
     if (!Step({"reqCreateTeamFriendRoom"}) || !TapWhenOffered("Button_Play")) return;
     if (!WaitFor([](const View& view) { return view.Text("Text_RoomCode").starts_with('0'); }, 10)) return;
-    const Offer offer{Table::PrivateTeam, Look().Text("Text_RoomCode"), index_};
+    const Offer offer{Table::PrivateTeam, Look().Text("Text_RoomCode"), index_, Current()};
     const std::string room = server_.Get("/inspect/users/" + Current())["room_id"].Text();
     AwaitGuest(offer, [this, &room](const View&) { return HumansIn(room) >= 2; });
     const std::vector<Json> rooms = server_.Get("/inspect/rooms").Items();
@@ -446,7 +520,7 @@ class Device {
     constexpr std::string_view kCaption = "Team Code : ";
     const auto showsCode = [kCaption](const View& view) { return view.Text("Text_TeamCode").starts_with(kCaption); };
     if (!WaitFor(showsCode, 10)) return;
-    const Offer offer{Table::TeamCode, Look().Text("Text_TeamCode").substr(kCaption.size()), index_};
+    const Offer offer{Table::TeamCode, Look().Text("Text_TeamCode").substr(kCaption.size()), index_, Current()};
     if (AwaitGuest(offer, [](const View& view) { return view.Screen() == "online"; }))
       EnterRoom(/*videoInsured=*/false);
   }
@@ -505,22 +579,27 @@ class Device {
   }
 
   // False when the match screen never came.
-  bool EnterRoom(bool videoInsured) {
-    if (!WaitFor([](const View& view) { return view.Screen() == "online"; }, 30)) return false;
+  // After a challenge accepted at the results of room `left`, the room must be another.
+  bool EnterRoom(bool videoInsured, const std::string& left = "") {
     const std::string user = Current();
-    const std::string room = server_.Get("/inspect/users/" + user)["room_id"].Text();
-    if (videoInsured && !room.empty()) {
-      books[user].videoInsuredRooms.insert(room);
-      books[user].insuranceUncertain = false;
-    }
+    std::string room;
+    const auto entered = [&](const View& view) {
+      if (view.Screen() != "online") return false;
+      room = server_.Get("/inspect/users/" + user)["room_id"].Text();
+      return left.empty() || (!room.empty() && room != left);
+    };
+    if (!WaitFor(entered, 30)) return false;
+    if (videoInsured && !room.empty()) books[user].videoInsuredRooms.insert(room);
     PlayMatch(room);
     return true;
   }
 
   void PlayMatch(const std::string& room) {
-    for (double played = 0; played < kMatchSeconds; played += kStepSeconds) {
+    bool isOver = false;
+    for (double played = 0; played < kMatchSeconds && !isOver; played += kStepSeconds) {
       const View view = Look();
-      if (view.TopPanel().starts_with("gameOver")) break;
+      isOver = view.TopPanel().starts_with("gameOver");
+      if (isOver) break;
       if (view.Screen() != "online") return;
       if (view.CanTap("DiceHandller") && chance_.OneIn(3) && Step({"request_booster_dice"})) {
         if (Tap("Button_BoostDice") && Tap("Button_LowDices") && Tap("DiceHandller"))
@@ -531,8 +610,59 @@ class Device {
       Wait(kStepSeconds);
     }
     if (!Step({"request_insurance_reward", true})) return;
+    if (isOver && !isAtAChallenge_ && chance_.OneIn(kChallengeOdds)) return LeaveByChallenge(room);
     Do("back");
     TapWhenOffered("Panel_InsuranceRewardsPanel/Button_Claim", kPatience);
+  }
+
+  // While the results show, a friend's challenge or team invitation comes, and the player accepts it and leaves them:
+  // for the table that another game offers, when one does, and otherwise for one that has closed meanwhile. The server
+  // sends it as it would for friends, whom the soak's accounts are not.
+  void LeaveByChallenge(const std::string& room) {
+    const std::optional<Offer> offer = tableBoard.Take(index_);
+    const Json challenge = ChallengeTo(offer);
+    const std::string kind = challenge["req_type"].Text();
+    Trace(Concat("(a challenge ", kind, " to ", challenge["room_code"].Text(), ")"));
+    server_.Post("/inspect/emit", {{"user_id", Current()}, {"event", "challenge_received"}, {"payload", challenge}});
+    const bool accepted = TapWhenOffered("Button_AcceptRequest") && TapWhenOffered("Button_Yes");
+    if (!accepted) {
+      if (offer) tableBoard.GiveBack(*offer);
+      return;
+    }
+    ++figures.resultsLeftBy[Concat(kind, offer ? "" : " to a closed table")];
+    const std::string user = Current();
+    const auto hasLeft = [this, &user, &room](const View&) {
+      return server_.Get("/inspect/users/" + user)["room_id"].Text() != room;
+    };
+    if (!WaitFor(hasLeft, 20))
+      return mismatches.push_back(Concat(user, ": still in room ", room, " after a challenge"));
+    if (!offer) return;
+    isAtAChallenge_ = true;
+    if (!EnterRoom(/*videoInsured=*/false, room)) tableBoard.GiveBack(*offer);
+    isAtAChallenge_ = false;
+  }
+
+  // What the server sends for an invitation to the table of `offer`, or to one that no longer is.
+  Json ChallengeTo(const std::optional<Offer>& offer) {
+    static constexpr std::array kKinds = {"SOLOFRIEND", "TEAMFRIEND", "TEAMRANDOM"};
+    const Table table = offer ? offer->table : static_cast<Table>(chance_.Pick(std::ssize(kKinds)));
+    int64_t bet = kSmallestTable;
+    int64_t mode = kQuickMode;
+    for (const Json& state : server_.Get("/inspect/rooms").Items()) {
+      if (!offer || state["code"].Text() != offer->code) continue;
+      bet = state["bet"].Long();
+      mode = state["mode"].Long();
+    }
+    const std::string sender = offer ? offer->hostUser : "";
+    return {{"sender_username", offer ? server_.Get("/inspect/users/" + sender)["name"].Text() : "A friend"},
+            {"sender_userid", sender},
+            {"room_code", offer ? offer->code : kClosedTable},
+            {"room_coin", std::to_string(bet)},
+            {"user_dp_id", "1"},
+            {"game_mode", mode},
+            {"fb_token", ""},
+            {"req_type", kKinds.at(static_cast<size_t>(table))},
+            {"profile_picurl", ""}};
   }
 
   void OfflineBoosts() {
@@ -577,12 +707,15 @@ class Device {
   bool TapClaim(const char* cause, const std::string& button) {
     if (!WaitFor([&button](const View& view) { return view.CanTap(button); }, kPatience / kSpeed + 5)) return false;
     const std::vector<Json> entries = server_.Get("/inspect/ledger?user_id=" + Current()).Items();
-    const Claim claim{.cause = cause, .lastSeq = entries.empty() ? 0 : entries.back()["seq"].Long()};
-    if (!Tap(button)) return false;
-    std::vector<Claim>& claims = books[Current()].claims;
-    claims.push_back(claim);
-    openClaim_ = {.user = Current(), .index = claims.size() - 1, .messagesBefore = messagesSeen_.size()};
-    return true;
+    const std::string user = Current();
+    std::vector<Claim>& claims = books[user].claims;
+    // Open before the tap, which a kill may follow at once.
+    claims.push_back({.cause = cause, .lastSeq = entries.empty() ? 0 : entries.back()["seq"].Long()});
+    openClaim_ = {.user = user, .index = claims.size() - 1, .messagesBefore = messagesSeen_.size()};
+    if (Tap(button)) return true;
+    books[user].claims.pop_back();
+    openClaim_.reset();
+    return false;
   }
 
   // Back in the lobby after the flow of a claim: whether the player was told that it came to nothing.
@@ -599,15 +732,23 @@ class Device {
 
   // Before a step: at random, one fault that fits it. False when the flow cannot go on.
   bool Step(const Moment& moment) {
+    if (brokenOff_) return false;
     if (isCalm_ || !chance_.OneIn(kFaultOdds)) return true;
-    std::vector<Fault> fitting = {Fault::CutAtSignIn, Fault::CutTwice, Fault::Restart, Fault::Switch};
+    std::vector<Fault> fitting = {Fault::CutAtSignIn, Fault::CutTwice, Fault::Restart, Fault::Switch,
+                                  Fault::KillWithin};
     if (current_ == 1) fitting.push_back(Fault::TokenGone);
     if (*moment.request)
       fitting.insert(fitting.end(), {Fault::CutBeforeRequest, Fault::RequestLost, Fault::AnswerLost});
+    if (kEconomyRequests.contains(moment.request))
+      fitting.insert(fitting.end(), {Fault::FailedOnServer, Fault::AnswerTwice, Fault::AnswerLate});
+    // A guest whose session is refused has lost its account with it, so only the Google account's is.
+    if (*moment.request && current_ == 1) fitting.push_back(Fault::RefusedWhileWaiting);
     if (moment.collects) fitting.push_back(Fault::CutBeforeCollect);
     const Fault fault = chance_.AnyOf(fitting);
-    ++figures.faults[kFaultNames.at(static_cast<size_t>(fault))];
-    Trace(Concat("fault: ", kFaultNames.at(static_cast<size_t>(fault)), " ", moment.request));
+    // These two strike only after the flow's next tap, and are counted when they do.
+    if (fault == Fault::KillWithin) return killAfterTap_ = true;
+    if (fault == Fault::RefusedWhileWaiting) return RefuseWhileWaiting(moment);
+    Count(fault, moment.request);
     const int seconds = 1 + chance_.Pick(4);
     switch (fault) {
       case Fault::CutBeforeRequest:
@@ -616,6 +757,13 @@ class Device {
       case Fault::AnswerLost: return Cut({{"cut_on", moment.request}, {"cut_answered", 1}});
       case Fault::CutAtSignIn: return Cut({{"cut_seconds", 0}, {"cut_on", "get_userdata"}});
       case Fault::CutTwice: return Cut({{"cut_seconds", 0}, {"cut_on", "get_userdata"}, {"cut_answered", 1}});
+      case Fault::FailedOnServer: return Cut({{"fail_on", moment.request}});
+      case Fault::AnswerTwice: return Cut({{"repeat_on", moment.request}});
+      case Fault::AnswerLate:
+        return Cut({{"delay_on", moment.request}, {"delay_seconds", 1 + chance_.Pick(kLateAnswerSeconds)}});
+      case Fault::KillWithin:
+      case Fault::KillAfterAd:
+      case Fault::RefusedWhileWaiting: break;
       case Fault::Restart: Restart(); return false;
       case Fault::Switch:
         ToTheLobby();
@@ -624,6 +772,50 @@ class Device {
       case Fault::TokenGone: ForgetToken(); return false;
     }
     return true;
+  }
+
+  // The link drops with the claim that the step makes waiting, in one of three ways: the request lost, its answer lost,
+  // or the link down for a while before it. The next sign-in that reaches the server is refused as an expired session,
+  // and the player signs in to the guest from the login panel: nothing of the Google account's may go under it.
+  bool RefuseWhileWaiting(const Moment& moment) {
+    switchAtTheLoginPanel_ = true;
+    switch (chance_.Pick(3)) {
+      case 0:
+        Count(Fault::RefusedWhileWaiting, moment.request);
+        return Cut({{"cut_on", moment.request}, {"refuse_sign_in", 1}});
+      case 1:
+        Count(Fault::RefusedWhileWaiting, moment.request);
+        return Cut({{"cut_on", moment.request}, {"cut_answered", 1}, {"refuse_sign_in", 1}});
+      default: break;
+    }
+    // Cut after the request has gone out, so that its claim waits for the link.
+    cutAfterTap_ = 1 + chance_.Pick(kLongestRefusedCut);
+    return true;
+  }
+
+  void Count(Fault fault, const std::string& request = "") {
+    ++figures.faults[kFaultNames.at(static_cast<size_t>(fault))];
+    Trace(Concat("fault: ", kFaultNames.at(static_cast<size_t>(fault)), " ", request));
+  }
+
+  // Just after a tap of the flow, a fault that a step planned: a kill at a random instant of the next few tenths of a
+  // second, or the link cut while the request of the tap is on its way.
+  void StrikeAfterTap() {
+    if (std::exchange(killAfterTap_, false)) KillWithin();
+    if (const int seconds = std::exchange(cutAfterTap_, 0); seconds > 0) {
+      Count(Fault::RefusedWhileWaiting, "after the tap");
+      Cut({{"cut_seconds", seconds}, {"refuse_sign_in", 1}});
+    }
+  }
+
+  // Lets a random part of the next few tenths of a second pass, and kills the game then. The flow breaks off.
+  void KillWithin(Fault fault = Fault::KillWithin) {
+    Count(fault);
+    const double delay = chance_.Pick(static_cast<int>(kLongestKillDelay * 1000) + 1) / 1000.0;
+    Do(Concat("wait ", delay));
+    Trace(Concat("(killed ", delay, " s later)"));
+    brokenOff_ = true;
+    Restart();
   }
 
   bool Cut(const Json& faults) {
@@ -658,11 +850,30 @@ class Device {
 
   // The ad plays to its end, unless a fault strikes on the way. A video that was watched to its end is counted, also
   // when it ends on the way back to the lobby.
-  bool WatchAd(int& watched) {
+  // `request` is what the game sends once the ad has ended.
+  bool WatchAd(int& watched, const char* request) {
     if (!WaitFor(ShowsAd, 10)) return false;
     watching_ = &watched;
-    if (!Step({})) return false;
+    if (!Step({request})) return false;
+    if (!isCalm_ && chance_.OneIn(kKillAfterAdOdds)) return KillAfterTheAd();
     return WaitFor([this](const View& view) { return !ShowsAd(view) && SawAdEnd(); }, 20);
+  }
+
+  // Lets the ad run to its last second, then steps finely until it has closed, so that the kill falls within a few
+  // tenths of a second of the close, as the player's would. The video was watched to its end.
+  bool KillAfterTheAd() {
+    const auto lastSecond = [](const View& view) {
+      return !ShowsAd(view) || view.Text("Sheets/HouseAd/Text_Countdown").ends_with(" 1");
+    };
+    if (!WaitFor(lastSecond, 20)) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ShowsAd(Look())) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Wait(kFineStep);
+    }
+    if (!SawAdEnd()) return false;
+    KillWithin(Fault::KillAfterAd);
+    return false;
   }
 
   // True when an ad was being watched; counts it.
@@ -688,11 +899,11 @@ class Device {
       TapWhenOffered(Concat("Button_Account_", email_));
     }
     current_ = account;
-    ToTheLobby();
+    ToTheLobby();  // which may sign in to the guest instead, at a refusal of the Google account's session
     const std::string id = SignedInUser();
     Trace("(signed in as " + id + ")");
-    if (accounts_[account].empty()) accounts_[account] = id;
-    if (id != accounts_[account]) throw std::runtime_error(Concat("signed in as ", id, " for ", accounts_[account]));
+    if (accounts_[current_].empty()) accounts_[current_] = id;
+    if (id != accounts_[current_]) throw std::runtime_error(Concat("signed in as ", id, " for ", accounts_[current_]));
   }
 
   // The id that the game keeps of its last sign-in.
@@ -715,6 +926,12 @@ class Device {
         return std::string(asksToLeave ? "tap Button_Yes" : "tap Button_No");
       }
       if (view.TopPanel() == "loginPanel") {
+        if (current_ == 1 && std::exchange(sessionRefusedSeen_, false) &&
+            std::exchange(switchAtTheLoginPanel_, false)) {
+          Trace("(the guest signs in at the refusal)");
+          ++figures.switchesAtARefusal;
+          current_ = 0;
+        }
         return std::string(current_ == 0 ? "tap Button_GuestLogin" : "tap Button_GoogleLogin");
       }
       if (view.CanTap(Concat("Button_Account_", email_))) return Concat("tap Button_Account_", email_);
@@ -771,7 +988,9 @@ class Device {
 
   bool Tap(const std::string& path) {
     Trace("tap " + path);
-    return game.Command("tap " + path)["ok"].Bool();
+    const bool tapped = game.Command("tap " + path)["ok"].Bool();
+    if (tapped) StrikeAfterTap();
+    return tapped;
   }
 
   void Do(const std::string& command) {
@@ -804,11 +1023,45 @@ class Device {
   // A message on top has been seen by the player, also when something else closes it before the soak taps it away
   // (a prize handed over at the sign-in closes every panel).
   void NoteMessage(const View& view) {
+    const int64_t lookedBefore = std::exchange(lastLookAt_, UnixMilliseconds());
+    NoteResult(view, "daily_bonus", "Button_CollectBonus", bonusShowing_);
+    NoteResult(view, "lucky_roll", "Panel_LuckyDiceBonusRewardPanel/Button_Collect", prizeShowing_);
     const std::string showing = view.CanTap("Button_Ok") ? view.Text("Text_DialogueMessage") : "";
     if (showing == std::exchange(messageShowing_, showing) || showing.empty()) return;
+    if (showing == kSessionOver) sessionRefusedSeen_ = true;
+    if (showing.starts_with(kPurchaseWaits)) HoldPurchaseMessage(showing, lookedBefore);
     ++figures.refusalsSeen[showing];
     messagesSeen_.push_back(showing);
     Trace(Concat("(saw \"", showing, "\")"));
+  }
+
+  // The chest of a daily bonus or the prize of a lucky roll comes into sight.
+  void NoteResult(const View& view, const char* cause, const char* button, bool& showing) {
+    const bool shows = view.CanTap(button);
+    if (shows && !showing) ++books[Current()].resultsSeen[cause];
+    showing = shows;
+  }
+
+  // That a purchase waits is true only while one of this phone's accounts has a purchase that the server has not
+  // credited. It was not showing at the look before, so a purchase credited before that look cannot be the one it
+  // speaks of.
+  void HoldPurchaseMessage(const std::string& message, int64_t lookedBefore) {
+    ++figures.messagesHeld;
+    for (const std::string& user : accounts_) {
+      int credited = 0;
+      for (const Json& entry : server_.Get("/inspect/ledger?user_id=" + user).Items()) {
+        credited += entry["cause"].Text() == "purchase" && entry["at"].Long() < lookedBefore ? 1 : 0;
+      }
+      int bought = 0;
+      for (const auto& [product, count] : books[user].bought) bought += count;
+      if (credited < bought) return;
+    }
+    mismatches.push_back(Concat(Current(), " was shown \"", message, "\" with every purchase credited"));
+  }
+
+  static int64_t UnixMilliseconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
   }
 
   void Trace(const std::string& step) {
@@ -838,18 +1091,27 @@ class Device {
   std::optional<OpenClaim> openClaim_;
   std::vector<std::string> messagesSeen_;
   std::string messageShowing_;
+  int64_t lastLookAt_ = 0;  // Unix milliseconds
+  bool bonusShowing_ = false;
+  bool prizeShowing_ = false;
   bool isCalm_ = false;
+  bool killAfterTap_ = false;
+  int cutAfterTap_ = 0;                 // game seconds that the link goes down for after the next tap
+  bool brokenOff_ = false;              // the flow was killed within a step, and goes no further
+  bool switchAtTheLoginPanel_ = false;  // a planned refusal of the Google account's session
+  bool sessionRefusedSeen_ = false;
+  bool isAtAChallenge_ = false;
   std::vector<std::string> trail_;
 };
 
 // The server's books, held to the soak's own at rest.
 class Audit {
  public:
-  explicit Audit(const DevServer& server) : server_(server) {
+  Audit(const DevServer& server, std::map<std::string, Json> rooms)
+      : server_(server), settings_(ParseJson(kSettings)), rooms_(std::move(rooms)) {
     for (const Json& user : server.Get("/inspect/users").Items()) {
       referralCodes_[user["user_id"].Text()] = user["referral_code"].Text();
     }
-    for (const Json& room : server.Get("/inspect/rooms").Items()) rooms_[room["id"].Text()] = room;
     for (const Json& entry : server.Get("/inspect/ledger").Items()) {
       const std::string detail = entry["detail"].Text();
       if (entry["cause"].Text() == "referral" && detail.starts_with("entered ")) ++referralsOf_[detail.substr(8)];
@@ -870,8 +1132,11 @@ class Audit {
   }
 
   std::vector<std::string> mismatches;
-  int roomsForgotten = 0;
+  int roomsUnseen = 0;
   std::map<std::string, std::set<std::string>> roomsByKind;  // the rooms held to the ledger, by id
+  int payoutAccountsHeld = 0;
+  int insuredLossesHeld = 0;
+  int insuredLossesUnheld = 0;
   int claimsCredited = 0;
   int claimsRefused = 0;
   int claimsCutShort = 0;
@@ -932,39 +1197,108 @@ class Audit {
   }
 
   void CheckRewards(const Account& books) {
-    ExpectEqual(std::ssize(Of("video")), books.videos, "videos");
-    ExpectEqual(std::ssize(Of("video_ladder")), std::min(books.ladderVideos, kLadderRungs), "ladder videos");
+    CheckVideos(books);
+    CheckLadder(books);
+    CheckAmounts();
     CheckClaims(books);
     ExpectEqual(-Sum(Of("offline_boost")), books.offlineBoostDiamonds, "diamonds for offline boosts");
     Expect(std::ssize(Of("league_prize")) >= books.leagueWins, Concat("fewer league prizes than ", books.leagueWins));
   }
 
-  // Each claim is credited once, or came to nothing with a message that the player saw, or was cut short by a kill.
-  void CheckClaims(const Account& books) {
-    const auto isCredit = [](const Json& entry, const std::string& cause) {
+  // Each video in the store pays its amount, and each that doubles a bonus pays the bonus's coins once more.
+  void CheckVideos(const Account& books) {
+    int doubles = 0;
+    int rewards = 0;
+    for (const Json& entry : Of("video")) {
+      const bool isDouble = entry["detail"].Text() == "double";
+      (isDouble ? doubles : rewards) += 1;
+      const int64_t amount = settings_[isDouble ? "daily_bonus_coins" : "video_rewards_amount"].Long();
+      ExpectEqual(entry["amount"].Long(), amount, Concat("the video at entry ", entry["seq"].Long()));
+    }
+    ExpectEqual(rewards, books.videos, "videos in the store");
+    ExpectEqual(doubles, books.doubles, "videos that doubled a bonus");
+  }
+
+  // The ladder never opens again within a run: each rung once, at its own reward.
+  void CheckLadder(const Account& books) {
+    const std::vector<Json> rungs = settings_["reward_video_ads"].Items();
+    std::set<int64_t> climbed;
+    for (const Json& entry : Of("video_ladder")) {
+      const std::string detail = entry["detail"].Text();
+      const int64_t rung = ParseInteger(detail.substr(detail.find(' ') + 1)).value_or(0);
+      const std::string what = Concat("ladder ", detail);
+      Expect(climbed.insert(rung).second, what + " paid twice");
+      if (rung < 1 || rung > std::ssize(rungs)) {
+        Expect(false, what + " is no rung");
+        continue;
+      }
+      const Json& reward = rungs.at(static_cast<size_t>(rung - 1));
+      ExpectEqual(entry["amount"].Long(), ParseInteger(reward["reward_val"].Text()).value_or(-1), what);
+      Expect(entry["currency"].Text() == (reward["reward_type"].Int() == kCoinReward ? "coins" : "diamonds"),
+             what + " paid in " + entry["currency"].Text());
+    }
+    ExpectEqual(std::ssize(climbed), std::min(books.ladderVideos, kLadderRungs), "ladder videos");
+  }
+
+  // A bonus pays its coins and diamonds, a lucky roll one face's prize, ten times over for a bought roll.
+  void CheckAmounts() {
+    for (const Json& entry : Of("daily_bonus")) {
       const std::string currency = entry["currency"].Text();
-      // A bonus pays coins and diamonds, a bought roll costs a lucky die: one entry of each claim is its credit.
+      ExpectEqual(entry["amount"].Long(), settings_[Concat("daily_bonus_", currency)].Long(),
+                  Concat("the bonus's ", currency, " at entry ", entry["seq"].Long()));
+    }
+    for (const Json& entry : Of("lucky_roll")) {
+      const std::string currency = entry["currency"].Text();
+      if (currency == "lucky_rolls") continue;  // the bought roll spent
+      const int64_t factor = entry["detail"].Text() == "bought" ? kBoughtRollFactor : 1;
+      const std::vector<Json> faces = settings_["lucky_roll_bonus"].Items();
+      const bool isAFace = std::ranges::any_of(faces, [&](const Json& face) {
+        return face["bonus_value"].Long() * factor == entry["amount"].Long() &&
+               (face["bonus_type"].Int() == kCoinReward) == (currency == "coins");
+      });
+      Expect(isAFace, Concat("lucky roll at entry ", entry["seq"].Long(), " paid ", entry["amount"].Long(), " ",
+                             currency, ", which no face gives"));
+    }
+  }
+
+  // Each claim is credited once, or came to nothing with a message that the player saw, or was cut short by a kill. A
+  // claim may be credited long after its tap, at a later sign-in of its owner, so each credit goes to the oldest claim
+  // before it that has none. What was credited and not cut short must have shown its result, the chest or the die.
+  void CheckClaims(const Account& books) {
+    for (const char* cause : {"daily_bonus", "lucky_roll"}) CheckClaimsOf(books, cause);
+  }
+
+  void CheckClaimsOf(const Account& books, const std::string& cause) {
+    // A bonus pays coins and diamonds, a bought roll costs a lucky die: one entry of each claim is its credit.
+    const auto isCredit = [&cause](const Json& entry) {
+      const std::string currency = entry["currency"].Text();
       return entry["cause"].Text() == cause &&
              (cause == "daily_bonus" ? currency == "coins" : currency != "lucky_rolls");
     };
+    std::vector<size_t> claims;  // indexes into the books
     for (size_t index = 0; index < books.claims.size(); ++index) {
+      if (books.claims[index].cause == cause) claims.push_back(index);
+    }
+    std::vector<bool> credited(claims.size());
+    for (const Json& entry : entries_) {
+      if (!isCredit(entry)) continue;
+      const int64_t seq = entry["seq"].Long();
+      size_t open = 0;
+      while (open < claims.size() && (credited[open] || books.claims[claims[open]].lastSeq >= seq)) ++open;
+      if (open == claims.size()) {
+        Expect(false, Concat(cause, " credited at entry ", seq, " for no claim"));
+        continue;
+      }
+      credited[open] = true;
+    }
+    int shouldShow = 0;
+    for (size_t open = 0; open < claims.size(); ++open) {
+      const size_t index = claims[open];
       const Claim& claim = books.claims[index];
-      int64_t until = std::numeric_limits<int64_t>::max();
-      for (size_t next = index + 1; next < books.claims.size(); ++next) {
-        if (books.claims[next].cause == claim.cause) {
-          until = books.claims[next].lastSeq;
-          break;
-        }
-      }
-      int64_t credits = 0;
-      for (const Json& entry : entries_) {
-        const int64_t seq = entry["seq"].Long();
-        if (seq > claim.lastSeq && seq <= until && isCredit(entry, claim.cause)) ++credits;
-      }
       const std::string what = Concat(claim.cause, " claim ", index + 1);
-      Expect(credits <= 1, Concat(what, " credited ", credits, " times"));
-      if (credits == 1) {
+      if (credited[open]) {
         ++claimsCredited;
+        shouldShow += claim.cutShort ? 0 : 1;
       } else if (claim.refusalSeen) {
         ++claimsRefused;
       } else if (claim.cutShort) {
@@ -976,6 +1310,10 @@ class Audit {
                              ": the steps from its tap", steps));
       }
     }
+    const auto seen = books.resultsSeen.find(cause);
+    const int shown = seen == books.resultsSeen.end() ? 0 : seen->second;
+    Expect(shown >= shouldShow, Concat(shouldShow, " ", cause, " claims credited and not cut short, but their result ",
+                                       "showed ", shown, " times"));
   }
 
   void CheckRooms(const Account& books) {
@@ -987,7 +1325,9 @@ class Audit {
       }
     }
     int64_t insuranceDue = 0;
-    bool isEveryRoomKept = true;
+    int insuredLosses = 0;
+    int videoInsuredSeats = 0;
+    bool isEveryRoomSeen = true;
     for (auto& [room, causes] : byRoom) {
       const std::string where = "room " + room;
       Expect(causes["bet"].size() == 1, Concat(where, ": ", causes["bet"].size(), " bets"));
@@ -1001,28 +1341,44 @@ class Audit {
       Expect(std::ssize(causes["gift"]) <= taps(books.giftTaps),
              Concat(where, ": ", causes["gift"].size(), " gifts for ", taps(books.giftTaps), " taps"));
 
-      // The server remembers only so many finished rooms.
-      const auto kept = rooms_.find(room);
-      if (kept == rooms_.end()) {
-        ++roomsForgotten;
-        isEveryRoomKept = false;
+      // Every room was watched all through the run, so none can be unknown.
+      const auto seen = rooms_.find(room);
+      if (seen == rooms_.end()) {
+        ++roomsUnseen;
+        isEveryRoomSeen = false;
+        Expect(false, where + " was never seen");
         continue;
       }
-      const Json& state = kept->second;
+      const Json& state = seen->second;
       Expect(state["state"].Text() == "finished", where + " is not over at rest");
       roomsByKind[state["kind"].Text()].insert(room);
       for (const Json& seat : state["players"].Items()) {
         if (seat["user_id"].Text() != user_) continue;
         ExpectEqual(Sum(causes["prize"]), seat["prize"].Long(), where + ": the prize");
-        const bool insured = !causes["insurance_premium"].empty() || books.videoInsuredRooms.contains(room);
-        if (insured && seat["prize"].Long() == 0 && seat["status"].Int() != kLeftStatus) {
-          insuranceDue += state["bet"].Long() / 2;
+        const int insurance = seat["insurance"].Int();
+        Expect((insurance == kByDiamonds) == !causes["insurance_premium"].empty(),
+               Concat(where, ": insurance of kind ", insurance, " with ", causes["insurance_premium"].size(),
+                      " premiums"));
+        if (books.videoInsuredRooms.contains(room))
+          Expect(insurance == kByVideo,
+                 Concat(where, ": joined insured by a video, seated with insurance ", insurance));
+        videoInsuredSeats += insurance == kByVideo ? 1 : 0;
+        if (insurance != 0 && seat["prize"].Long() == 0 && seat["status"].Int() != kLeftStatus) {
+          insuranceDue +=
+              static_cast<int64_t>(static_cast<double>(state["bet"].Long()) * settings_["insurance_share"].Number());
+          ++insuredLosses;
         }
       }
     }
-    // A video-insured join that the soak did not see through leaves the payouts unknown.
-    if (!books.insuranceUncertain && isEveryRoomKept)
-      ExpectEqual(Sum(Of("insurance")), insuranceDue, "insurance payouts");
+    Expect(videoInsuredSeats <= books.insuranceVideos,
+           Concat(videoInsuredSeats, " seats insured by ", books.insuranceVideos, " insurance videos watched"));
+    if (!isEveryRoomSeen) {
+      insuredLossesUnheld += insuredLosses;
+      return;
+    }
+    ExpectEqual(Sum(Of("insurance")), insuranceDue, Concat("insurance payouts for ", insuredLosses, " insured losses"));
+    ++payoutAccountsHeld;
+    insuredLossesHeld += insuredLosses;
   }
 
   void CheckReferrals() {
@@ -1044,9 +1400,42 @@ class Audit {
   const DevServer& server_;
   std::map<std::string, std::string> referralCodes_;
   std::map<std::string, int64_t> referralsOf_;  // by code
-  std::map<std::string, Json> rooms_;           // by id
+  Json settings_;
+  std::map<std::string, Json> rooms_;  // by id, as last seen
   std::string user_;
   std::vector<Json> entries_;
+};
+
+// Every state of every room that the server has shown, asked all through the run: the server remembers only so many
+// finished rooms, and each that an account played is held to the ledger.
+class RoomWatch {
+ public:
+  explicit RoomWatch(const DevServer& server)
+      : server_(server), thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+  std::map<std::string, Json> Rooms() {
+    Look();
+    const std::lock_guard lock(mutex_);
+    return rooms_;
+  }
+
+ private:
+  static constexpr auto kEvery = std::chrono::milliseconds(100);
+
+  void Watch(const std::stop_token& stop) {
+    for (; !stop.stop_requested(); std::this_thread::sleep_for(kEvery)) Look();
+  }
+
+  void Look() {
+    const std::vector<Json> rooms = server_.Get("/inspect/rooms").Items();
+    const std::lock_guard lock(mutex_);
+    for (const Json& room : rooms) rooms_.insert_or_assign(room["id"].Text(), room);
+  }
+
+  const DevServer& server_;
+  std::mutex mutex_;
+  std::map<std::string, Json> rooms_;
+  std::jthread thread_;  // last, so that it stops before the rest goes
 };
 
 class Ledger : public testing::Test {
@@ -1057,6 +1446,7 @@ class Ledger : public testing::Test {
   }
 
   DevServer server{ParseJson(kSettings), kSpeed, static_cast<int>(Soak::instance->seed)};
+  RoomWatch roomWatch{server};
   std::deque<Device> devices;
 };
 
@@ -1096,7 +1486,7 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
        std::chrono::steady_clock::now() < deadline && !AreRoomsOver();) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  Audit audit(server);
+  Audit audit(server, roomWatch.Rooms());
   Figures figures;
   std::vector<std::string> mismatches;
   for (const Device& device : devices) {
@@ -1108,6 +1498,8 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
     }
   }
   mismatches.insert(mismatches.end(), audit.mismatches.begin(), audit.mismatches.end());
+  if (audit.insuredLossesUnheld > 0 && audit.insuredLossesHeld == 0)
+    mismatches.push_back(Concat("the payouts of none of ", audit.insuredLossesUnheld, " insured losses were held"));
   // No account was ever replaced by a new guest: there are still the two of each phone.
   if (const size_t accounts = server.Get("/inspect/users").Items().size(); accounts != 2 * kDevices)
     mismatches.push_back(Concat(accounts, " accounts on the server"));
@@ -1120,12 +1512,19 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   for (const auto& [kind, count] : figures.faults) std::cout << ' ' << kind << ' ' << count << ',';
   std::cout << "\nrefusals seen:";
   for (const auto& [text, count] : figures.refusalsSeen) std::cout << " \"" << text << "\" " << count << ',';
+  std::cout << "\nresults left by accepting:";
+  for (const auto& [kind, count] : figures.resultsLeftBy) std::cout << ' ' << kind << ' ' << count << ',';
+  std::cout << "\nswitches to the guest at a refused sign-in: " << figures.switchesAtARefusal;
   std::cout << "\nrooms played to their results:";
   for (const auto& [kind, rooms] : audit.roomsByKind) std::cout << ' ' << kind << ' ' << rooms.size() << ',';
   std::cout << "\nclaims of the daily bonus and lucky rolls: " << audit.claimsCredited << " credited, "
             << audit.claimsRefused << " refused where the player saw it, " << audit.claimsCutShort
             << " cut short by a kill\n";
-  std::cout << mismatches.size() << " mismatches; " << audit.roomsForgotten << " rooms no longer kept\n";
+  std::cout << "insurance payouts held for " << audit.payoutAccountsHeld << " of " << 2 * kDevices << " accounts and "
+            << audit.insuredLossesHeld << " insured losses; " << audit.insuredLossesUnheld << " losses not held\n";
+  std::cout << "dues at rest held on " << kDevices
+            << " devices; messages held to the ledger when they showed: " << figures.messagesHeld << "\n";
+  std::cout << mismatches.size() << " mismatches; " << audit.roomsUnseen << " rooms never seen\n";
 }
 
 }  // namespace
