@@ -55,6 +55,23 @@ test('a refused sign-in ends that one session as expired, once, and the account 
   assert.deepEqual([again.answer.status, again.id], [true, client.id]);
 });
 
+test('what a link holds from before a refused sign-in is served for nobody, not for the next account', async (t) => {
+  const server = await serve(t);
+  const owner = await server.connect().register('add_googleuser', { google_userid: 'g1', disp_name: 'Owner' });
+  await server.post('/inspect/faults', { user_id: owner.id, refuse_sign_in: 1 });
+  owner.socket.close();
+
+  const link = server.connect();
+  link.send('request_video_rewards', { coin_value: 200, claim_id: 'owner-video' });
+  assert.equal((await link.signIn(owner.token)).answer.status, false);
+  const guest = await link.register('add_guestuser', { user_dp_id: 3, country: 'SE' });
+  await guest.unread();
+  for (const user of [owner, guest]) {
+    const ledger = await server.get(`/inspect/ledger?user_id=${user.id}`);
+    assert.deepEqual(ledger.filter(({ cause }) => cause === 'video'), [], user.record.login_type);
+  }
+});
+
 test('a Facebook-kind account moves to Google, and a second device ends the first one’s session', async (t) => {
   const server = await serve(t);
   const [seeded] = await server.post('/inspect/seed');

@@ -89,6 +89,48 @@ test('a claim sent again gets its first answer with the balances of now, and pay
   assert.equal((await climb(client, 'device-2')).user_coin, '3300');
 });
 
+test('a passing failure of the server is not kept, a final answer is, and a copy served meanwhile pays once', async (t) => {
+  const server = await serve(t, { lucky_roll_seconds: NEVER, lucky_roll_bonus: [{ dice: 2, bonus_type: 2, bonus_value: 7 }] });
+  const client = await server.guest();
+  const fault = (key, request) => server.post('/inspect/faults', { user_id: client.id, [key]: request, delay_seconds: 1 });
+  const bonus = () => client.ask('request_dailybonus_claim', 'response_dailybonus_claim', { claim_id: 'bonus-1' });
+  const roll = (claim) => client.ask('request_rolldice_bonus', 'response_rolldice_bonus', { claim_id: claim });
+
+  await fault('fail_on', 'request_dailybonus_claim');
+  const failed = await bonus();
+  assert.deepEqual([failed.status, failed.retry, failed.claim_id, failed.user_coin], [false, true, 'bonus-1', undefined]);
+  assert.equal((await bonus()).user_coin, '3000');
+  assert.equal((await bonus()).user_coin, '3000');
+
+  // Refused for good, a claim keeps its refusal even once the refusal would no longer hold.
+  await server.post(`/inspect/users/${client.id}`, { luckyRolls: 0 });
+  assert.equal((await roll('roll-1')).user_coin, '3007');
+  const refused = await roll('roll-2');
+  assert.deepEqual([refused.status, refused.retry], [false, undefined]);
+  await server.post(`/inspect/users/${client.id}`, { luckyRolls: 1 });
+  assert.equal((await roll('roll-2')).status, false);
+  client.send('request_rolldice_bonus', { claim_id: 'roll-3' });
+  const copies = [await roll('roll-3'), await client.next('response_rolldice_bonus')];
+  assert.deepEqual(copies.map(({ user_coin }) => user_coin), ['3077', '3077']);
+
+  await fault('repeat_on', 'request_video_rewards');
+  client.send('request_video_rewards', { coin_value: 1, claim_id: 'video-1' });
+  client.send('request_video_rewards', { coin_value: 1, claim_id: 'video-1' });
+  const answers = [];
+  for (let count = 0; count < 3; count += 1) answers.push(await client.next('response_video_rewards'));
+  assert.deepEqual(answers.map(({ claim_id, user_coin }) => [claim_id, user_coin]), Array(3).fill(['video-1', '3277']));
+
+  await fault('delay_on', 'request_dailyads_rewards');
+  const sent = Date.now();
+  const rung = await client.ask('request_dailyads_rewards', 'response_dailyads_rewards', { claim_id: 'rung-1' });
+  assert.equal(rung.user_coin, '3377');
+  assert.ok(Date.now() - sent >= 1000 / 500, 'the answer came late');
+  const ledger = await server.get(`/inspect/ledger?user_id=${client.id}`);
+  const paid = ['daily_bonus', 'lucky_roll', 'video', 'video_ladder'];
+  const coinsPaid = (cause) => ledger.filter((entry) => entry.cause === cause && entry.currency === 'coins').length;
+  assert.deepEqual(paid.map(coinsPaid), [1, 2, 1, 1]);
+});
+
 test('a referral pays the newcomer at once, and an absent owner at the next sign-in', async (t) => {
   const server = await serve(t);
   const [owner, ...newcomers] = await server.guests(3);

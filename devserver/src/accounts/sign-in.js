@@ -79,11 +79,15 @@ export function serveSignIn(app) {
   gateway.on('get_userdata', signInRoute, ({ body, link }) => {
     const token = text(body.auth_token);
     const user = users.withToken(token);
-    demand(user, SESSION_OVER);
+    const refuse = () => {
+      gateway.dropHeldRequests(link);
+      demand(false, SESSION_OVER);
+    };
+    if (!user) refuse();
     if (!gateway.isReachable(user)) return gateway.cut(link);
     if (gateway.refusesSession(user)) {
       users.revokeToken(token);
-      demand(false, SESSION_OVER);
+      refuse();
     }
 
     displaceEarlierSession(user, link, token);

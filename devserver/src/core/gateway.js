@@ -7,8 +7,22 @@ import { guarded, warn } from './log.js';
 /** As a route's `answer`: the answer travels in the request's acknowledgement. */
 export const ACK = Symbol('acknowledgement');
 
-/** What becomes of one request on a failing link: it is served; it is lost; or it is served and its answer lost. */
-export const Fate = { SERVED: 'served', LOST: 'lost', UNANSWERED: 'unanswered' };
+/**
+ * What becomes of one request on a failing link or server: it is served; it is lost; it is served and its answer lost;
+ * it is answered as a passing failure of the server without being served; or it is served and its answer sent twice,
+ * or late.
+ */
+export const Fate = {
+  SERVED: 'served',
+  LOST: 'lost',
+  UNANSWERED: 'unanswered',
+  FAILED: 'failed',
+  REPEATED: 'repeated',
+  DELAYED: 'delayed',
+};
+
+/** A failure that is not the request's fault: a claim that gets it is sent again later. */
+export const PASSING_FAILURE = { status: false, retry: true, message: 'Something went wrong on the server.' };
 
 const MOST_HELD_REQUESTS = 100;
 
@@ -21,6 +35,7 @@ export class Gateway {
   refusesSession = (_user) => false;
   transmit = (_user, _event, _payload, send) => send();
   fateOf = (_user, _request) => Fate.SERVED;
+  delay = (_user, send) => send();
 
   #io;
   #events;
@@ -28,6 +43,8 @@ export class Gateway {
   #linksByUser = new Map();
 
   #claims;
+  /** The claims being served, by user and claim id, with the sends of the copies that came meanwhile. */
+  #pending = new Map();
 
   constructor(http, events, claims) {
     this.#events = events;
@@ -40,9 +57,9 @@ export class Gateway {
    * Routes one or more request names to a handler, which gets `{ user, body, link, answer }`.
    *
    * `options.answer` is the event that answers the request, or ACK. `answer(fields)` sends it with a true
-   * status; a thrown Refusal sends it with a false one. `options.open` lets the request in before sign-in.
-   * A signed-in request's "claim_id" comes back in its answer; one that was answered with a true status before gets
-   * that answer again, and its handler does not run.
+   * status; a thrown Refusal sends it with a false one, and any other error with a passing failure.
+   * `options.open` lets the request in before sign-in. A signed-in request's "claim_id" comes back in its answer; a
+   * final answer (any but a passing failure) is kept, and a later copy of the claim gets it again, its handler not run.
    */
   on(names, options, handler) {
     for (const name of [names].flat()) this.#routes.set(name, { name, ...options, handler });
@@ -87,6 +104,11 @@ export class Gateway {
     }
   }
 
+  /** A refused sign-in: what the link held is nobody's to serve. */
+  dropHeldRequests(link) {
+    link.held.length = 0;
+  }
+
   /** Drops the transport as a failing network would, so that the client reconnects by itself. */
   cut(link) {
     this.signOut(link);
@@ -117,24 +139,43 @@ export class Gateway {
   }
 
   #serve(link, { route, body, acknowledge }) {
-    const fate = this.fateOf(link.user, route.name);
-    if (fate === Fate.LOST) return this.cut(link);
     const { user } = link;
+    const fate = this.fateOf(user, route.name);
+    if (fate === Fate.LOST) return this.cut(link);
     const claimId = user && typeof body?.claim_id === 'string' && body.claim_id !== '' ? body.claim_id : undefined;
-    const send = (payload) => {
-      if (fate === Fate.UNANSWERED) return;
+    const deliver = (payload) => {
       if (route.answer === ACK) acknowledge?.(payload);
       else if (route.answer) link.socket.emit(route.answer, payload);
     };
+    const send = (payload) => {
+      if (fate === Fate.UNANSWERED) return;
+      if (fate === Fate.DELAYED) return this.delay(user, () => deliver(payload));
+      deliver(payload);
+      // An acknowledgement goes once whatever is asked, so only an answering event can come twice.
+      if (fate === Fate.REPEATED) deliver(payload);
+    };
+    if (fate === Fate.FAILED) send({ ...PASSING_FAILURE, ...(claimId && { claim_id: claimId }) });
+    else this.#answerOnce(link, route, body, claimId, send);
+    if (fate === Fate.UNANSWERED) this.cut(link);
+  }
+
+  /** A claim is served once; a copy that comes while it is being served gets the same answer. */
+  #answerOnce(link, route, body, claimId, send) {
+    const { user } = link;
+    const key = claimId && route.answer && `${user.id}\n${claimId}`;
+    const earlier = claimId && this.#claims.answered(user, claimId);
+    if (earlier) return send(earlier);
+    if (key && this.#pending.has(key)) return this.#pending.get(key).push(send);
+    if (key) this.#pending.set(key, [send]);
+
     const answer = (fields) => {
       const payload = { status: true, message: '', ...fields, ...(claimId && { claim_id: claimId }) };
-      if (claimId && payload.status) this.#claims.keep(user, claimId, payload);
-      send(payload);
+      if (claimId && !payload.retry) this.#claims.keep(user, claimId, payload);
+      const sends = (key && this.#pending.get(key)) ?? [send];
+      if (key) this.#pending.delete(key);
+      for (const each of sends) each(payload);
     };
-    const earlier = claimId && this.#claims.answered(user, claimId);
-    if (earlier) send(earlier);
-    else this.#handle(link, route, body, answer);
-    if (fate === Fate.UNANSWERED) this.cut(link);
+    this.#handle(link, route, body, answer);
   }
 
   #handle(link, route, body, answer) {
@@ -144,7 +185,7 @@ export class Gateway {
     } catch (error) {
       const refused = error instanceof Refusal;
       if (!refused) warn(`"${route.name}" failed: ${error.stack}`);
-      answer({ status: false, message: refused ? error.message : 'Something went wrong on the server.' });
+      answer(refused ? { status: false, message: error.message } : PASSING_FAILURE);
     }
   }
 }

@@ -5,6 +5,12 @@ const NUMBERED_EVENTS = ['current_turn', 'receive_dice', 'receive_token_move'];
 const KINDS = ['drop', 'repeat', 'delay'];
 const DEFAULT_DELAY_SECONDS = 3;
 const RATE_STEPS = 1_000_000;
+/** The keys that name a request whose next arrival meets a fault, with the fault. */
+const REQUEST_FAULTS = [
+  ['fail_on', Fate.FAILED],
+  ['repeat_on', Fate.REPEATED],
+  ['delay_on', Fate.DELAYED],
+];
 
 export class Faults {
   #app;
@@ -18,6 +24,7 @@ export class Faults {
     app.gateway.refusesSession = (user) => this.#refusesSession(user);
     app.gateway.transmit = (user, event, payload, send) => this.#transmit(user, event, payload, send);
     app.gateway.fateOf = (user, request) => this.#fateOf(user, request);
+    app.gateway.delay = (user, send) => app.clock.after(this.#delaySeconds(user), send);
   }
 
   /** Replaces what is planned for a user; the keys are in the README. */
@@ -27,12 +34,22 @@ export class Faults {
     if (wishes.cut_seconds !== undefined && gateway.isOnline(user)) gateway.cut(gateway.linkOf(user));
   }
 
-  /** A planned `cut_on` happens once, at the next such request of the user. */
+  /** A planned `cut_on`, `fail_on`, `repeat_on` or `delay_on` happens once, at the next such request of the user. */
   #fateOf(user, request) {
     const plan = user && this.#plans.get(user.id);
-    if (plan?.cut_on !== request) return Fate.SERVED;
-    delete plan.cut_on;
-    return plan.cut_answered ? Fate.UNANSWERED : Fate.LOST;
+    if (!plan) return Fate.SERVED;
+    if (plan.cut_on === request) {
+      delete plan.cut_on;
+      return plan.cut_answered ? Fate.UNANSWERED : Fate.LOST;
+    }
+    const [key, fate] = REQUEST_FAULTS.find(([name]) => plan[name] === request) ?? [];
+    if (!key) return Fate.SERVED;
+    delete plan[key];
+    return fate;
+  }
+
+  #delaySeconds(user) {
+    return this.#plans.get(user.id)?.delay_seconds ?? DEFAULT_DELAY_SECONDS;
   }
 
   /** A planned `refuse_sign_in` happens once, at the user's next sign-in that reaches the server. */
@@ -47,7 +64,7 @@ export class Faults {
     const plan = this.#plans.get(user.id);
     const fault = plan && this.#matters(user, event, payload) && this.#nextFault(plan);
     if (fault === 'drop') return;
-    if (fault === 'delay') return this.#app.clock.after(plan.delay_seconds ?? DEFAULT_DELAY_SECONDS, send);
+    if (fault === 'delay') return this.#app.clock.after(this.#delaySeconds(user), send);
     if (fault === 'repeat') send();
     send();
   }

@@ -95,8 +95,9 @@ export function serveInspection(app) {
   router.on('GET /inspect/ledger', ({ query }) => users.ledger.entries(query.get('user_id') ?? ''));
 
   router.on('POST /inspect/faults', ({ body: { user_id, ...wishes } }) => {
-    const { cut_on = '', ...counts } = wishes;
-    demand(typeof cut_on === 'string', '"cut_on" names a request');
+    const { cut_on = '', fail_on = '', repeat_on = '', delay_on = '', ...counts } = wishes;
+    const requests = { cut_on, fail_on, repeat_on, delay_on };
+    for (const [key, request] of Object.entries(requests)) demand(typeof request === 'string', `"${key}" names a request`);
     demand(Object.values(counts).every(Number.isFinite), 'every other fault takes a number');
     faults.plan(found(users.get(user_id)), wishes);
   });
