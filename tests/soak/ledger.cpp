@@ -21,37 +21,20 @@
 #include "lobby/panels/ui_manager.h"
 #include "platform/text.h"
 #include "server/dues.h"
+#include "soak/ledger_audit.h"
 #include "soak/soak.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
 
 namespace {
 
+using namespace ledger;
+
 constexpr double kSpeed = 20;
 constexpr int kDevices = 3;
 const std::array<const char*, kDevices> kGoogleAccounts = {"iris@varnelo.example", "omar@varnelo.example",
                                                            "suki@varnelo.example"};
-// Quick matches that one roll can end, bonuses that come back, and videos that always pay.
-constexpr const char* kSettings = R"({
-  "start_coins": 100000, "start_diamonds": 1000, "bot_fill_seconds": 1, "turn_seconds": 2,
-  "start_positions": [50, 52, 53, 54], "start_with_capture": true,
-  "daily_bonus_seconds": 20, "lucky_roll_seconds": 20, "video_reward_seconds": 0, "video_ladder_seconds": 100000,
-  "daily_bonus_coins": 500, "daily_bonus_diamonds": 1, "video_rewards_amount": 200, "insurance_share": 0.5,
-  "reward_video_ads": [
-    {"reward_val": "100", "reward_type": 2}, {"reward_val": "200", "reward_type": 2}, {"reward_val": "2", "reward_type": 1},
-    {"reward_val": "400", "reward_type": 2}, {"reward_val": "600", "reward_type": 2}, {"reward_val": "5", "reward_type": 1},
-    {"reward_val": "1000", "reward_type": 2}, {"reward_val": "10", "reward_type": 1}],
-  "lucky_roll_bonus": [
-    {"dice": 1, "bonus_type": 2, "bonus_value": 50}, {"dice": 2, "bonus_type": 1, "bonus_value": 2},
-    {"dice": 3, "bonus_type": 2, "bonus_value": 150}, {"dice": 4, "bonus_type": 2, "bonus_value": 250},
-    {"dice": 5, "bonus_type": 1, "bonus_value": 5}, {"dice": 6, "bonus_type": 2, "bonus_value": 500}]})";
-constexpr int kCoinReward = 2;  // the reward kinds of the ladder and the lucky die; 1 is diamonds
-constexpr int kBoughtRollFactor = 10;
-constexpr int kByVideo = 1;  // the insurance kinds of a seat
-constexpr int kByDiamonds = 2;
 constexpr int kOfflineBoostPrice = 5;
-constexpr int kOnlineBoostsPerMatch = 3;
-constexpr int kLadderRungs = 8;
 constexpr int kFaultOdds = 2;  // one step in so many, but for one flow in so many, which nothing disturbs
 constexpr int kCalmFlowOdds = 4;
 constexpr double kStepSeconds = 0.25;
@@ -62,7 +45,6 @@ constexpr double kHostSeconds = 45;
 constexpr double kGuestSeconds = 30;
 constexpr double kSettleSeconds = 6;
 constexpr int kLeaguePrizeCoins = 1'000'000;
-constexpr int kLeftStatus = 1;
 constexpr int kLooksBeforeTheBackKey = 12;
 constexpr std::array kWaysOut = {"Button_Ok",
                                  "Button_Dismiss",
@@ -139,44 +121,19 @@ struct Moment {
   bool collects = false;
 };
 
-// A tap that claims the daily bonus or rolls the lucky die. The ledger's entries of its cause after `lastSeq`, up to
-// the next such claim of the account, are its credits.
-struct Claim {
-  std::string cause;
-  int64_t lastSeq = 0;
-  bool refusalSeen = false;
-  bool cutShort = false;           // the game was killed before it could show how the claim ended
-  std::vector<std::string> steps;  // from the tap to the lobby, to tell what became of a claim that came to nothing
-};
-
-// What the soak did for one account, kept apart from the server's ledger.
-struct Account {
-  std::map<std::string, int> bought;  // by product id
-  int videos = 0;                     // watched to their end in the store
-  int doubles = 0;                    // watched to their end to double a daily bonus
-  int ladderVideos = 0;
-  int insuranceVideos = 0;
-  std::vector<Claim> claims;
-  int offlineBoostDiamonds = 0;
-  std::map<std::string, int> boostTaps;  // by room id
-  std::map<std::string, int> giftTaps;
-  std::map<std::string, int> resultsSeen;   // of claims, by cause: the bonus's chest or the lucky die's prize
-  std::set<std::string> videoInsuredRooms;  // those whose insured join the soak saw through
-  std::set<std::string> diamondInsuredRooms;
-  int leagueWins = 0;
-};
-
 struct Figures {
   int flows = 0;
   std::map<std::string, int> flowsByKind;
   std::map<std::string, int> faults;
   std::map<std::string, int> refusalsSeen;
-  std::map<std::string, int> resultsLeftBy;  // by the kind of the accepted challenge
+  std::map<std::string, int> resultsLeftBy;        // by the kind of the accepted challenge
+  std::map<std::string, int> refusedWhileWaiting;  // by the request whose claim waited
   int switchesAtARefusal = 0;
   int messagesHeld = 0;
   void Add(const Figures& other) {
     messagesHeld += other.messagesHeld;
     for (const auto& [kind, count] : other.resultsLeftBy) resultsLeftBy[kind] += count;
+    for (const auto& [request, count] : other.refusedWhileWaiting) refusedWhileWaiting[request] += count;
     switchesAtARefusal += other.switchesAtARefusal;
     flows += other.flows;
     for (const auto& [kind, count] : other.flowsByKind) flowsByKind[kind] += count;
@@ -299,6 +256,7 @@ class Device {
         {"referral", &Device::Referral},
         {"league prize", &Device::LeaguePrize},
         {"purchases across a refused session", &Device::BuyAcrossARefusedSession},
+        {"insured room left by a challenge", &Device::InsuredRoomLeftByAChallenge},
     };
     auto [kind, flow] = chance_.AnyOf(kFlows);
     isCalm_ = chance_.OneIn(kCalmFlowOdds);
@@ -467,11 +425,18 @@ class Device {
     if (isKnown) CompareShown(mismatches, " after a room low on diamonds");
   }
 
+  // An insured match whose results are left by accepting a challenge, which must leave its payout due all the same.
+  void InsuredRoomLeftByAChallenge() {
+    mustInsure_ = leaveByChallenge_ = true;
+    RandomRoom();
+    mustInsure_ = leaveByChallenge_ = false;
+  }
+
   void RandomRoom() {
     if (!Step({}) || !TapWhenOffered("Button_PlayOnline")) return;
     if (!TapWhenOffered("Toggle_Quick") || !TapWhenOffered(chance_.OneIn(2) ? "Button_2Player" : "Button_4Player"))
       return;
-    const int insurance = chance_.Pick(3);
+    const int insurance = mustInsure_ ? 1 + chance_.Pick(2) : chance_.Pick(3);
     if (!Step({"request_join"})) return;
     if (insurance == 0 && !TapWhenOffered("Button_Play")) return;
     if (insurance > 0 && !TapWhenOffered("Button_PlayWithInsurance")) return;
@@ -610,7 +575,8 @@ class Device {
       Wait(kStepSeconds);
     }
     if (!Step({"request_insurance_reward", true})) return;
-    if (isOver && !isAtAChallenge_ && chance_.OneIn(kChallengeOdds)) return LeaveByChallenge(room);
+    if (isOver && !isAtAChallenge_ && (leaveByChallenge_ || chance_.OneIn(kChallengeOdds)))
+      return LeaveByChallenge(room);
     Do("back");
     TapWhenOffered("Panel_InsuranceRewardsPanel/Button_Claim", kPatience);
   }
@@ -623,8 +589,10 @@ class Device {
     const Json challenge = ChallengeTo(offer);
     const std::string kind = challenge["req_type"].Text();
     Trace(Concat("(a challenge ", kind, " to ", challenge["room_code"].Text(), ")"));
-    server_.Post("/inspect/emit", {{"user_id", Current()}, {"event", "challenge_received"}, {"payload", challenge}});
-    const bool accepted = TapWhenOffered("Button_AcceptRequest") && TapWhenOffered("Button_Yes");
+    // Over a link that is down the server would push it instead, which a desktop does not show.
+    const bool sent =
+        WaitFor([this](const View&) { return IsOnline(); }, kSettleSeconds) && Emit("challenge_received", challenge);
+    const bool accepted = sent && TapWhenOffered("Button_AcceptRequest") && TapWhenOffered("Button_Yes");
     if (!accepted) {
       if (offer) tableBoard.GiveBack(*offer);
       return;
@@ -790,11 +758,13 @@ class Device {
     }
     // Cut after the request has gone out, so that its claim waits for the link.
     cutAfterTap_ = 1 + chance_.Pick(kLongestRefusedCut);
+    requestAfterTap_ = moment.request;
     return true;
   }
 
   void Count(Fault fault, const std::string& request = "") {
     ++figures.faults[kFaultNames.at(static_cast<size_t>(fault))];
+    if (fault == Fault::RefusedWhileWaiting) ++figures.refusedWhileWaiting[request];
     Trace(Concat("fault: ", kFaultNames.at(static_cast<size_t>(fault)), " ", request));
   }
 
@@ -803,7 +773,7 @@ class Device {
   void StrikeAfterTap() {
     if (std::exchange(killAfterTap_, false)) KillWithin();
     if (const int seconds = std::exchange(cutAfterTap_, 0); seconds > 0) {
-      Count(Fault::RefusedWhileWaiting, "after the tap");
+      Count(Fault::RefusedWhileWaiting, requestAfterTap_);
       Cut({{"cut_seconds", seconds}, {"refuse_sign_in", 1}});
     }
   }
@@ -951,7 +921,7 @@ class Device {
           const View view = Look();
           if (!ShowsAd(view)) SawAdEnd();
           if (IsIdleLobby(view)) {
-            if (server_.Get("/inspect/users/" + CurrentOrAny())["online"].Bool()) return true;
+            if (IsOnline()) return true;
             Do("wait 0.25");  // for the sign-in
             return false;
           }
@@ -960,6 +930,19 @@ class Device {
         },
         90);
     if (!reached) throw std::runtime_error("No way back to the lobby from " + Look().look.Dump());
+  }
+
+  bool IsOnline() const { return server_.Get("/inspect/users/" + CurrentOrAny())["online"].Bool(); }
+
+  // False when the link dropped before it could go.
+  bool Emit(const std::string& event, const Json& payload) const {
+    try {
+      server_.Post("/inspect/emit", {{"user_id", Current()}, {"event", event}, {"payload", payload}});
+      return true;
+    } catch (const std::runtime_error&) {
+      if (IsOnline()) throw;
+      return false;
+    }
   }
 
   std::string CurrentOrAny() const { return accounts_.at(current_).empty() ? SignedInUser() : accounts_.at(current_); }
@@ -1096,346 +1079,15 @@ class Device {
   bool prizeShowing_ = false;
   bool isCalm_ = false;
   bool killAfterTap_ = false;
-  int cutAfterTap_ = 0;                 // game seconds that the link goes down for after the next tap
+  int cutAfterTap_ = 0;  // game seconds that the link goes down for after the next tap
+  std::string requestAfterTap_;
   bool brokenOff_ = false;              // the flow was killed within a step, and goes no further
   bool switchAtTheLoginPanel_ = false;  // a planned refusal of the Google account's session
   bool sessionRefusedSeen_ = false;
   bool isAtAChallenge_ = false;
+  bool mustInsure_ = false;
+  bool leaveByChallenge_ = false;
   std::vector<std::string> trail_;
-};
-
-// The server's books, held to the soak's own at rest.
-class Audit {
- public:
-  Audit(const DevServer& server, std::map<std::string, Json> rooms)
-      : server_(server), settings_(ParseJson(kSettings)), rooms_(std::move(rooms)) {
-    for (const Json& user : server.Get("/inspect/users").Items()) {
-      referralCodes_[user["user_id"].Text()] = user["referral_code"].Text();
-    }
-    for (const Json& entry : server.Get("/inspect/ledger").Items()) {
-      const std::string detail = entry["detail"].Text();
-      if (entry["cause"].Text() == "referral" && detail.starts_with("entered ")) ++referralsOf_[detail.substr(8)];
-    }
-  }
-
-  void Check(const std::string& user, const Account& books) {
-    user_ = user;
-    entries_ = server_.Get("/inspect/ledger?user_id=" + user).Items();
-    if (Soak::instance->trace) {
-      for (const Json& entry : entries_) std::cout << user << " " << entry.Dump() << '\n';
-    }
-    CheckBalances();
-    CheckPurchases(books);
-    CheckRewards(books);
-    CheckRooms(books);
-    CheckReferrals();
-  }
-
-  std::vector<std::string> mismatches;
-  int roomsUnseen = 0;
-  std::map<std::string, std::set<std::string>> roomsByKind;  // the rooms held to the ledger, by id
-  int payoutAccountsHeld = 0;
-  int insuredLossesHeld = 0;
-  int insuredLossesUnheld = 0;
-  int claimsCredited = 0;
-  int claimsRefused = 0;
-  int claimsCutShort = 0;
-
- private:
-  // The entries of one cause, of any currency unless one is named.
-  std::vector<Json> Of(const std::string& cause, const std::string& currency = "") const {
-    std::vector<Json> found;
-    for (const Json& entry : entries_) {
-      if (entry["cause"].Text() == cause && (currency.empty() || entry["currency"].Text() == currency))
-        found.push_back(entry);
-    }
-    return found;
-  }
-
-  static int64_t Sum(const std::vector<Json>& entries) {
-    int64_t sum = 0;
-    for (const Json& entry : entries) sum += entry["amount"].Long();
-    return sum;
-  }
-
-  void Expect(bool holds, const std::string& what) {
-    if (!holds) mismatches.push_back(Concat(user_, ": ", what));
-  }
-
-  void ExpectEqual(int64_t found, int64_t expected, const std::string& what) {
-    Expect(found == expected, Concat(what, ": the ledger has ", found, ", the soak expects ", expected));
-  }
-
-  void CheckBalances() {
-    const Json record = server_.Get("/inspect/users/" + user_);
-    for (const auto& [currency, field] :
-         {std::pair{"coins", "coins"}, {"diamonds", "diamonds"}, {"lucky_rolls", "luckyRolls"}}) {
-      std::vector<Json> moves;
-      for (const Json& entry : entries_) {
-        if (entry["currency"].Text() == currency) moves.push_back(entry);
-      }
-      const int64_t balance = record[field].Long();
-      ExpectEqual(Sum(moves), balance, Concat("the sum of the ", currency));
-      ExpectEqual(moves.empty() ? 0 : moves.back()["balance"].Long(), balance,
-                  Concat("the last balance of ", currency));
-    }
-  }
-
-  void CheckPurchases(const Account& books) {
-    std::map<std::string, int> credited;
-    for (const Json& entry : Of("purchase")) {
-      const std::string detail = entry["detail"].Text();
-      ++credited[detail.substr(0, detail.find(' '))];
-    }
-    std::set<std::string> products;
-    for (const auto& [product, count] : credited) products.insert(product);
-    for (const auto& [product, count] : books.bought) products.insert(product);
-    for (const std::string& product : products) {
-      const auto bought = books.bought.find(product);
-      ExpectEqual(credited[product], bought == books.bought.end() ? 0 : bought->second, "purchases of " + product);
-    }
-  }
-
-  void CheckRewards(const Account& books) {
-    CheckVideos(books);
-    CheckLadder(books);
-    CheckAmounts();
-    CheckClaims(books);
-    ExpectEqual(-Sum(Of("offline_boost")), books.offlineBoostDiamonds, "diamonds for offline boosts");
-    Expect(std::ssize(Of("league_prize")) >= books.leagueWins, Concat("fewer league prizes than ", books.leagueWins));
-  }
-
-  // Each video in the store pays its amount, and each that doubles a bonus pays the bonus's coins once more.
-  void CheckVideos(const Account& books) {
-    int doubles = 0;
-    int rewards = 0;
-    for (const Json& entry : Of("video")) {
-      const bool isDouble = entry["detail"].Text() == "double";
-      (isDouble ? doubles : rewards) += 1;
-      const int64_t amount = settings_[isDouble ? "daily_bonus_coins" : "video_rewards_amount"].Long();
-      ExpectEqual(entry["amount"].Long(), amount, Concat("the video at entry ", entry["seq"].Long()));
-    }
-    ExpectEqual(rewards, books.videos, "videos in the store");
-    ExpectEqual(doubles, books.doubles, "videos that doubled a bonus");
-  }
-
-  // The ladder never opens again within a run: each rung once, at its own reward.
-  void CheckLadder(const Account& books) {
-    const std::vector<Json> rungs = settings_["reward_video_ads"].Items();
-    std::set<int64_t> climbed;
-    for (const Json& entry : Of("video_ladder")) {
-      const std::string detail = entry["detail"].Text();
-      const int64_t rung = ParseInteger(detail.substr(detail.find(' ') + 1)).value_or(0);
-      const std::string what = Concat("ladder ", detail);
-      Expect(climbed.insert(rung).second, what + " paid twice");
-      if (rung < 1 || rung > std::ssize(rungs)) {
-        Expect(false, what + " is no rung");
-        continue;
-      }
-      const Json& reward = rungs.at(static_cast<size_t>(rung - 1));
-      ExpectEqual(entry["amount"].Long(), ParseInteger(reward["reward_val"].Text()).value_or(-1), what);
-      Expect(entry["currency"].Text() == (reward["reward_type"].Int() == kCoinReward ? "coins" : "diamonds"),
-             what + " paid in " + entry["currency"].Text());
-    }
-    ExpectEqual(std::ssize(climbed), std::min(books.ladderVideos, kLadderRungs), "ladder videos");
-  }
-
-  // A bonus pays its coins and diamonds, a lucky roll one face's prize, ten times over for a bought roll.
-  void CheckAmounts() {
-    for (const Json& entry : Of("daily_bonus")) {
-      const std::string currency = entry["currency"].Text();
-      ExpectEqual(entry["amount"].Long(), settings_[Concat("daily_bonus_", currency)].Long(),
-                  Concat("the bonus's ", currency, " at entry ", entry["seq"].Long()));
-    }
-    for (const Json& entry : Of("lucky_roll")) {
-      const std::string currency = entry["currency"].Text();
-      if (currency == "lucky_rolls") continue;  // the bought roll spent
-      const int64_t factor = entry["detail"].Text() == "bought" ? kBoughtRollFactor : 1;
-      const std::vector<Json> faces = settings_["lucky_roll_bonus"].Items();
-      const bool isAFace = std::ranges::any_of(faces, [&](const Json& face) {
-        return face["bonus_value"].Long() * factor == entry["amount"].Long() &&
-               (face["bonus_type"].Int() == kCoinReward) == (currency == "coins");
-      });
-      Expect(isAFace, Concat("lucky roll at entry ", entry["seq"].Long(), " paid ", entry["amount"].Long(), " ",
-                             currency, ", which no face gives"));
-    }
-  }
-
-  // Each claim is credited once, or came to nothing with a message that the player saw, or was cut short by a kill. A
-  // claim may be credited long after its tap, at a later sign-in of its owner, so each credit goes to the oldest claim
-  // before it that has none. What was credited and not cut short must have shown its result, the chest or the die.
-  void CheckClaims(const Account& books) {
-    for (const char* cause : {"daily_bonus", "lucky_roll"}) CheckClaimsOf(books, cause);
-  }
-
-  void CheckClaimsOf(const Account& books, const std::string& cause) {
-    // A bonus pays coins and diamonds, a bought roll costs a lucky die: one entry of each claim is its credit.
-    const auto isCredit = [&cause](const Json& entry) {
-      const std::string currency = entry["currency"].Text();
-      return entry["cause"].Text() == cause &&
-             (cause == "daily_bonus" ? currency == "coins" : currency != "lucky_rolls");
-    };
-    std::vector<size_t> claims;  // indexes into the books
-    for (size_t index = 0; index < books.claims.size(); ++index) {
-      if (books.claims[index].cause == cause) claims.push_back(index);
-    }
-    std::vector<bool> credited(claims.size());
-    for (const Json& entry : entries_) {
-      if (!isCredit(entry)) continue;
-      const int64_t seq = entry["seq"].Long();
-      size_t open = 0;
-      while (open < claims.size() && (credited[open] || books.claims[claims[open]].lastSeq >= seq)) ++open;
-      if (open == claims.size()) {
-        Expect(false, Concat(cause, " credited at entry ", seq, " for no claim"));
-        continue;
-      }
-      credited[open] = true;
-    }
-    int shouldShow = 0;
-    for (size_t open = 0; open < claims.size(); ++open) {
-      const size_t index = claims[open];
-      const Claim& claim = books.claims[index];
-      const std::string what = Concat(claim.cause, " claim ", index + 1);
-      if (credited[open]) {
-        ++claimsCredited;
-        shouldShow += claim.cutShort ? 0 : 1;
-      } else if (claim.refusalSeen) {
-        ++claimsRefused;
-      } else if (claim.cutShort) {
-        ++claimsCutShort;
-      } else {
-        std::string steps;
-        for (const std::string& step : claim.steps) steps += "; " + step;
-        Expect(false, Concat(what, " neither credited nor refused where the player saw it, after entry ", claim.lastSeq,
-                             ": the steps from its tap", steps));
-      }
-    }
-    const auto seen = books.resultsSeen.find(cause);
-    const int shown = seen == books.resultsSeen.end() ? 0 : seen->second;
-    Expect(shown >= shouldShow, Concat(shouldShow, " ", cause, " claims credited and not cut short, but their result ",
-                                       "showed ", shown, " times"));
-  }
-
-  void CheckRooms(const Account& books) {
-    std::map<std::string, std::map<std::string, std::vector<Json>>> byRoom;  // room, cause
-    for (const char* cause : {"bet", "insurance_premium", "prize", "boost", "gift"}) {
-      for (const Json& entry : Of(cause)) {
-        const std::string detail = entry["detail"].Text();
-        byRoom[detail.substr(0, detail.find(' '))][cause].push_back(entry);
-      }
-    }
-    int64_t insuranceDue = 0;
-    int insuredLosses = 0;
-    int videoInsuredSeats = 0;
-    bool isEveryRoomSeen = true;
-    for (auto& [room, causes] : byRoom) {
-      const std::string where = "room " + room;
-      Expect(causes["bet"].size() == 1, Concat(where, ": ", causes["bet"].size(), " bets"));
-      Expect(causes["insurance_premium"].size() <= 1, where + ": a premium charged twice");
-      const auto taps = [&room](const std::map<std::string, int>& counts) {
-        const auto found = counts.find(room);
-        return found == counts.end() ? 0 : found->second;
-      };
-      Expect(std::ssize(causes["boost"]) <= std::min(taps(books.boostTaps), kOnlineBoostsPerMatch),
-             Concat(where, ": ", causes["boost"].size(), " boosts for ", taps(books.boostTaps), " taps"));
-      Expect(std::ssize(causes["gift"]) <= taps(books.giftTaps),
-             Concat(where, ": ", causes["gift"].size(), " gifts for ", taps(books.giftTaps), " taps"));
-
-      // Every room was watched all through the run, so none can be unknown.
-      const auto seen = rooms_.find(room);
-      if (seen == rooms_.end()) {
-        ++roomsUnseen;
-        isEveryRoomSeen = false;
-        Expect(false, where + " was never seen");
-        continue;
-      }
-      const Json& state = seen->second;
-      Expect(state["state"].Text() == "finished", where + " is not over at rest");
-      roomsByKind[state["kind"].Text()].insert(room);
-      for (const Json& seat : state["players"].Items()) {
-        if (seat["user_id"].Text() != user_) continue;
-        ExpectEqual(Sum(causes["prize"]), seat["prize"].Long(), where + ": the prize");
-        const int insurance = seat["insurance"].Int();
-        Expect((insurance == kByDiamonds) == !causes["insurance_premium"].empty(),
-               Concat(where, ": insurance of kind ", insurance, " with ", causes["insurance_premium"].size(),
-                      " premiums"));
-        if (books.videoInsuredRooms.contains(room))
-          Expect(insurance == kByVideo,
-                 Concat(where, ": joined insured by a video, seated with insurance ", insurance));
-        videoInsuredSeats += insurance == kByVideo ? 1 : 0;
-        if (insurance != 0 && seat["prize"].Long() == 0 && seat["status"].Int() != kLeftStatus) {
-          insuranceDue +=
-              static_cast<int64_t>(static_cast<double>(state["bet"].Long()) * settings_["insurance_share"].Number());
-          ++insuredLosses;
-        }
-      }
-    }
-    Expect(videoInsuredSeats <= books.insuranceVideos,
-           Concat(videoInsuredSeats, " seats insured by ", books.insuranceVideos, " insurance videos watched"));
-    if (!isEveryRoomSeen) {
-      insuredLossesUnheld += insuredLosses;
-      return;
-    }
-    ExpectEqual(Sum(Of("insurance")), insuranceDue, Concat("insurance payouts for ", insuredLosses, " insured losses"));
-    ++payoutAccountsHeld;
-    insuredLossesHeld += insuredLosses;
-  }
-
-  void CheckReferrals() {
-    Expect(EnteredCount() <= 1, "more than one referral code entered");
-    int64_t owned = 0;
-    for (const Json& entry : Of("referral")) {
-      const std::string detail = entry["detail"].Text();
-      if (detail.starts_with("owner of ")) owned += ParseInteger(detail.substr(9)).value_or(0);
-    }
-    ExpectEqual(owned, referralsOf_[referralCodes_[user_]], "friends paid for");
-  }
-
-  size_t EnteredCount() const {
-    size_t count = 0;
-    for (const Json& entry : Of("referral")) count += entry["detail"].Text().starts_with("entered ") ? 1 : 0;
-    return count;
-  }
-
-  const DevServer& server_;
-  std::map<std::string, std::string> referralCodes_;
-  std::map<std::string, int64_t> referralsOf_;  // by code
-  Json settings_;
-  std::map<std::string, Json> rooms_;  // by id, as last seen
-  std::string user_;
-  std::vector<Json> entries_;
-};
-
-// Every state of every room that the server has shown, asked all through the run: the server remembers only so many
-// finished rooms, and each that an account played is held to the ledger.
-class RoomWatch {
- public:
-  explicit RoomWatch(const DevServer& server)
-      : server_(server), thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
-
-  std::map<std::string, Json> Rooms() {
-    Look();
-    const std::lock_guard lock(mutex_);
-    return rooms_;
-  }
-
- private:
-  static constexpr auto kEvery = std::chrono::milliseconds(100);
-
-  void Watch(const std::stop_token& stop) {
-    for (; !stop.stop_requested(); std::this_thread::sleep_for(kEvery)) Look();
-  }
-
-  void Look() {
-    const std::vector<Json> rooms = server_.Get("/inspect/rooms").Items();
-    const std::lock_guard lock(mutex_);
-    for (const Json& room : rooms) rooms_.insert_or_assign(room["id"].Text(), room);
-  }
-
-  const DevServer& server_;
-  std::mutex mutex_;
-  std::map<std::string, Json> rooms_;
-  std::jthread thread_;  // last, so that it stops before the rest goes
 };
 
 class Ledger : public testing::Test {
@@ -1514,6 +1166,8 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   for (const auto& [text, count] : figures.refusalsSeen) std::cout << " \"" << text << "\" " << count << ',';
   std::cout << "\nresults left by accepting:";
   for (const auto& [kind, count] : figures.resultsLeftBy) std::cout << ' ' << kind << ' ' << count << ',';
+  std::cout << "\nsign-ins refused while a claim waited, by its request:";
+  for (const auto& [request, count] : figures.refusedWhileWaiting) std::cout << ' ' << request << ' ' << count << ',';
   std::cout << "\nswitches to the guest at a refused sign-in: " << figures.switchesAtARefusal;
   std::cout << "\nrooms played to their results:";
   for (const auto& [kind, rooms] : audit.roomsByKind) std::cout << ' ' << kind << ' ' << rooms.size() << ',';
