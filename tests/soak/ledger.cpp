@@ -111,6 +111,8 @@ const std::set<std::string> kClaimRefusals = {"Your next bonus is not ready yet.
                                               "Please check your internet connection..."};
 constexpr const char* kSessionOver = "Your session has expired. Please sign in again.";
 constexpr const char* kPurchaseWaits = "Thank you! Your purchase is safe";
+constexpr const char* kPurchaseThanksEnd = " are yours.";
+constexpr const char* kRewardsPanel = "rewardsCollectionPanelParent/";
 constexpr const char* kGoogleTokenKey = "auth_GoogleToken";
 constexpr int kLowDiamonds = 12;  // an insurance and a boost or two
 constexpr size_t kStepsKeptOfAClaim = 200;
@@ -710,7 +712,7 @@ class Device {
     if (kEconomyRequests.contains(moment.request))
       fitting.insert(fitting.end(), {Fault::FailedOnServer, Fault::AnswerTwice, Fault::AnswerLate});
     // A guest whose session is refused has lost its account with it, so only the Google account's is.
-    if (*moment.request && current_ == 1) fitting.push_back(Fault::RefusedWhileWaiting);
+    if (kEconomyRequests.contains(moment.request) && current_ == 1) fitting.push_back(Fault::RefusedWhileWaiting);
     if (moment.collects) fitting.push_back(Fault::CutBeforeCollect);
     const Fault fault = chance_.AnyOf(fitting);
     // These two strike only after the flow's next tap, and are counted when they do.
@@ -1009,6 +1011,7 @@ class Device {
     const int64_t lookedBefore = std::exchange(lastLookAt_, UnixMilliseconds());
     NoteResult(view, "daily_bonus", "Button_CollectBonus", bonusShowing_);
     NoteResult(view, "lucky_roll", "Panel_LuckyDiceBonusRewardPanel/Button_Collect", prizeShowing_);
+    HoldPurchaseThanks(view);
     const std::string showing = view.CanTap("Button_Ok") ? view.Text("Text_DialogueMessage") : "";
     if (showing == std::exchange(messageShowing_, showing) || showing.empty()) return;
     if (showing == kSessionOver) sessionRefusedSeen_ = true;
@@ -1040,6 +1043,25 @@ class Device {
       if (credited < bought) return;
     }
     mismatches.push_back(Concat(Current(), " was shown \"", message, "\" with every purchase credited"));
+  }
+
+  // The server's thanks for a purchase of coins or diamonds speak to its buyer, who must be the account signed in and
+  // have had at least as many purchases credited as it was thanked for.
+  void HoldPurchaseThanks(const View& view) {
+    std::string thanks;
+    for (const auto& [path, text] : view.look["texts"].Members()) {
+      if (path.find(kRewardsPanel) != std::string::npos && text.Text().ends_with(kPurchaseThanksEnd))
+        thanks = text.Text();
+    }
+    if (thanks == std::exchange(thanksShowing_, thanks) || thanks.empty()) return;
+    ++figures.messagesHeld;
+    const int shown = ++thanksShown_[Current()];
+    int credited = 0;
+    for (const Json& entry : server_.Get("/inspect/ledger?user_id=" + Current()).Items())
+      credited += entry["cause"].Text() == "purchase" ? 1 : 0;
+    if (shown > credited)
+      mismatches.push_back(
+          Concat(Current(), " was shown \"", thanks, "\" ", shown, " times for ", credited, " purchases"));
   }
 
   static int64_t UnixMilliseconds() {
@@ -1075,6 +1097,8 @@ class Device {
   std::vector<std::string> messagesSeen_;
   std::string messageShowing_;
   int64_t lastLookAt_ = 0;  // Unix milliseconds
+  std::string thanksShowing_;
+  std::map<std::string, int> thanksShown_;  // by user id
   bool bonusShowing_ = false;
   bool prizeShowing_ = false;
   bool isCalm_ = false;

@@ -166,16 +166,17 @@ void Audit::CheckClaimsOf(const Account& books, const std::string& cause) {
   for (const Json& entry : entries_) {
     if (!isCredit(entry)) continue;
     const int64_t seq = entry["seq"].Long();
-    const auto isOpen = [&](size_t open, bool mayBeRefused) {
-      const Claim& claim = books.claims[claims[open]];
-      return !credited[open] && claim.lastSeq < seq && (mayBeRefused || !claim.refusalSeen);
+    // The newest open claim before the credit, one that ended as expected if there is such.
+    const auto newestOpen = [&](bool mayHaveEndedOtherwise) {
+      for (size_t open = claims.size(); open-- > 0;) {
+        const Claim& claim = books.claims[claims[open]];
+        const bool endedOtherwise = claim.refusalSeen || claim.cutShort;
+        if (!credited[open] && claim.lastSeq < seq && (mayHaveEndedOtherwise || !endedOtherwise)) return open;
+      }
+      return claims.size();
     };
-    size_t open = 0;
-    while (open < claims.size() && !isOpen(open, false)) ++open;
-    if (open == claims.size()) {
-      open = 0;
-      while (open < claims.size() && !isOpen(open, true)) ++open;
-    }
+    size_t open = newestOpen(false);
+    if (open == claims.size()) open = newestOpen(true);
     if (open == claims.size()) {
       Expect(false, Concat(cause, " credited at entry ", seq, " for no claim"));
       continue;

@@ -102,8 +102,9 @@ class Audit {
   void CheckAmounts();
 
   // Each claim is credited once, or came to nothing with a message that the player saw, or was cut short by a kill. A
-  // claim may be credited long after its tap, at a later sign-in of its owner, so each credit goes to the oldest claim
-  // before it that has none and was not refused where the player saw it, or failing such, to the oldest that has none.
+  // claim may be credited long after its tap, at a later sign-in of its owner, so each credit goes to the newest claim
+  // before it that has none and was neither refused where the player saw it nor cut short, or failing such, to the
+  // newest that has none.
   // What was credited and not cut short must have shown its result, the chest or the die.
   void CheckClaims(const Account& books);
   void CheckClaimsOf(const Account& books, const std::string& cause);
