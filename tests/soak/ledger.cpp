@@ -132,7 +132,9 @@ struct Figures {
   std::map<std::string, int> refusedWhileWaiting;  // by the request whose claim waited
   int switchesAtARefusal = 0;
   int messagesHeld = 0;
+  int duesHeld = 0;  // devices whose dues were held at rest
   void Add(const Figures& other) {
+    duesHeld += other.duesHeld;
     messagesHeld += other.messagesHeld;
     for (const auto& [kind, count] : other.resultsLeftBy) resultsLeftBy[kind] += count;
     for (const auto& [request, count] : other.refusedWhileWaiting) refusedWhileWaiting[request] += count;
@@ -296,16 +298,20 @@ class Device {
     ExpectNoDues();
   }
 
-  // Both accounts have signed in since the last fault, so the device owes the server nothing more.
+  // Both accounts have signed in since the last fault, so the device owes the server nothing more. A game that never
+  // kept a due has no list of them to hold, and is not counted.
   void ExpectNoDues() {
     Json dues;
-    const auto isEmpty = [this, &dues](const View&) {
+    bool isKept = false;
+    const auto isEmpty = [this, &dues, &isKept](const View&) {
       const Json preferences = Json::Parse(game.folder.Read("preferences.json")).value_or(Json());
+      isKept = preferences.Has(Dues::PREFS_DUES);
       dues = Json::Parse(preferences[Dues::PREFS_DUES].Text()).value_or(Json());
       return dues.Items().empty();
     };
     if (!WaitFor(isEmpty, kSettleSeconds))
       mismatches.push_back(Concat(email_, "'s game keeps dues at rest: ", dues.Dump()));
+    figures.duesHeld += isKept ? 1 : 0;
   }
 
   std::string Report() const {
@@ -1200,7 +1206,7 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
             << " cut short by a kill\n";
   std::cout << "insurance payouts held for " << audit.payoutAccountsHeld << " of " << 2 * kDevices << " accounts and "
             << audit.insuredLossesHeld << " insured losses; " << audit.insuredLossesUnheld << " losses not held\n";
-  std::cout << "dues at rest held on " << kDevices
+  std::cout << "dues at rest held on " << figures.duesHeld << " of " << kDevices
             << " devices; messages held to the ledger when they showed: " << figures.messagesHeld << "\n";
   std::cout << mismatches.size() << " mismatches; " << audit.roomsUnseen << " rooms never seen\n";
 }
