@@ -63,6 +63,7 @@ Item {
         SettingPanel {}
         DailyBonusPanel {}
         LuckyDicePanel {}
+        BoughtRollsPopup {}
         ReferAndEarnPanel {}
         SubmitReferralCodePanel {}
         ReferralBonusPanel {}
@@ -114,7 +115,6 @@ Item {
     Layer {
         objectName: "Overlays"
 
-        BoughtRollsPopup {}
         RewardBursts {}
         FriendPopUps {}
         AdBreak {}

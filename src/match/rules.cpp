@@ -4,9 +4,21 @@
 
 #include "lobby/panels/ui_manager.h"
 #include "platform/text.h"
+#include "server/multi_player_manager.h"
 
 namespace rules {
 namespace {
+
+// What was going on around a bad lookup, for a report that is read long after. Without a game there is no match.
+std::string MatchAround(std::source_location caller) {
+  const MultiPlayerManager* server = MultiPlayerManager::instance;
+  const UIManager* ui = UIManager::instance;
+  return Concat(" & IsComeFromThePreviousRoom = ", ui && ui->isComeFromThePreviousRoom,
+                " & UserId = ", server ? server->USER_ID : "", " & RoomId = ", server ? server->ROOM_ID : "",
+                " & Caller = ", caller.function_name(), ":", caller.line(),
+                " & IsOnlineGamePlayOnGoing = ", server && server->isOnlineGamePlayOnGoing,
+                " & IsWatching = ", server && server->isPlayerWinTheGameAndWatchingGamePlay);
+}
 
 int NextIndex(int index, bool homeLocked) {
   if (index == CIRCULAR_ROUND_LAST_POSITION) return 0;
@@ -24,7 +36,7 @@ int GetGlobalPosition(int seat, int index, std::source_location caller) {
   UIManager::PrintCustomExceptionMessageForInformation(
       "GamePlayManager", "GetGlobalPosition", "708",
       Concat("PlayerId Or TokenPositionIndex Is Max From The Length Of The Array : PlayerId = ", seat,
-             " & TokenPositionIndex = ", index, " & Caller = ", caller.function_name(), ":", caller.line()));
+             " & TokenPositionIndex = ", index, MatchAround(caller)));
   return kNoSquare;
 }
 

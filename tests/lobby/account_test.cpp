@@ -96,11 +96,14 @@ TEST_F(Account, TheSettingsOfferWhatFitsTheAccountAndNothingInAMatch) {
     SignInKind kind;
     bool google;
     bool apple;
+    // That the guest is left behind; a Facebook account is moved.
+    bool isGuestKeptApart;
   } cases[] = {
-      {PlatformKind::Android, GUEST_LOGIN, true, false},
-      {PlatformKind::Ios, GUEST_LOGIN, true, true},
-      {PlatformKind::Ios, APPLE_LOGIN, false, false},
-      {PlatformKind::Ios, GOOGLE_LOGIN, false, true},
+      {PlatformKind::Android, GUEST_LOGIN, true, false, true},
+      {PlatformKind::Ios, GUEST_LOGIN, true, true, true},
+      {PlatformKind::Ios, APPLE_LOGIN, false, false, false},
+      {PlatformKind::Ios, GOOGLE_LOGIN, false, true, false},
+      {PlatformKind::Android, FACEBOOK_LOGIN, true, false, false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.kind);
@@ -110,6 +113,7 @@ TEST_F(Account, TheSettingsOfferWhatFitsTheAccountAndNothingInAMatch) {
     EXPECT_EQ(CanTap("Button_GoogleLogin"), each.google);
     EXPECT_EQ(CanTap("Button_AppleLogin"), each.apple);
     EXPECT_TRUE(CanTap("Button_Delete_Ac"));
+    EXPECT_EQ(!Text("Text_SignInKeepsGuest").empty(), each.isGuestKeptApart);
   }
   Back();
   UIManager& ui = *UIManager::instance;

@@ -35,6 +35,41 @@ TEST_F(PanelService, TheTopPanelTakesEveryTapWhateverItsPlaceInTheScene) {
   EXPECT_TRUE(CanTap("Button_Setting"));
 }
 
+// No banner is ever shown: the hooks only mark in the log where one would come and go.
+TEST_F(PanelService, APanelButAWaitOrTheSignInBringsTheBannerHookAndEveryCloseTheOtherHook) {
+  Launch();
+  UIManager& ui = *UIManager::instance;
+  const auto marksOf = [this](const Action& action) {
+    logLines.clear();
+    action();
+    std::vector<std::string> marks;
+    for (const std::string& line : logLines) {
+      if (line.ends_with("Banner") || line.ends_with("OPENED")) marks.push_back(line);
+    }
+    return marks;
+  };
+  const std::vector<std::pair<Node, std::vector<std::string>>> cases = {
+      {ui.settingPanel, {"Into ShowBanner"}},
+      {ui.progressPanel, {}},
+      {ui.luckyDicePanelParent, {}},
+      {ui.loginPanel, {}},
+      {UIManager::PanelNamed("globalChatListNotificationPanelParent"), {}},
+      {UIManager::PanelNamed("chatPanelParent"), {"CHAT PANEL OPENED"}},
+      {UIManager::PanelNamed("globalChatPanel"), {"GLOBAL CHAT PANEL OPENED"}},
+  };
+  for (const auto& [panel, marks] : cases) {
+    SCOPED_TRACE(panel.Name());
+    EXPECT_EQ(marksOf([&] { ui.OpenPanel(panel); }), marks);
+    EXPECT_THAT(marksOf([&] { ui.CloseCurrentActivePanel(); }), ElementsAre("Into HideBanner"));
+  }
+
+  ui.OpenPanel(ui.settingPanel);
+  ui.ShowMessage("Two");
+  EXPECT_THAT(marksOf([&] { ui.CloseAllActivePanels(); }),
+              ElementsAre("Into HideBanner", "Into HideBanner", "Into HideBanner"));
+  EXPECT_THAT(marksOf([&] { ui.CloseCurrentActivePanel(); }), ElementsAre("Into HideBanner"));
+}
+
 TEST_F(PanelService, AnOkActionRunsOnceAndDiesWithItsDialogue) {
   Launch();
   UIManager& ui = *UIManager::instance;

@@ -126,6 +126,40 @@ TEST_F(MatchEventsTest, TheServerTakesOverAndHandsBack) {
   EXPECT_TRUE(CanTap("Button_AutoMove"));
 }
 
+// The link hands over a whole turn of the other player at once, so that the second of its moves only starts when the
+// turn is the user's. By hand the user's die waits until the board has caught up; the server rolls for a user in
+// automatic play without waiting.
+TEST_F(MatchEventsTest, AMoveThatStartsAfterTheTurnHasPassedSpendsOnlyItsMoversValue) {
+  for (const bool automatic : {true, false}) {
+    SCOPED_TRACE(automatic ? "the server plays for the user" : "the user plays by hand");
+    PushSnapshot(0, MatchData(2, {{"tokendata", ParseJson("[[10, -1, -1, -1], [10, -1, -1, -1]]")},
+                                  {"current_turn_peerid", 1},
+                                  {"is_automove", automatic}}));
+    PushDice(1, 6);
+    PushTurn(1);
+    PushDice(1, 4);
+    PushMove(1, 0, 16, 6);
+    PushMove(1, 0, 20, 4);
+    PushTurn(0);
+    if (automatic) {
+      PushDice(0, 4, {{"is_auto_send", true}});
+      Wait(1.8);
+      EXPECT_THAT(GamePlayManager::instance->User().diceRow.Values(), ElementsAre(4));
+      PushMove(0, 0, 14, 4, {{"is_auto_send", true}});
+      Wait(2);
+    } else {
+      ASSERT_TRUE(WaitUntil([] { return CanTap("DiceHandller"); }, 3));
+      Roll(4);
+      EXPECT_EQ(server.Last("send_token_move")["dice_value"].Int(), 4);
+    }
+    EXPECT_EQ(TokensAt(0), "[14,-1,-1,-1]");
+    EXPECT_EQ(TokensAt(2), "[20,-1,-1,-1]");
+    EXPECT_THAT(GamePlayManager::instance->User().diceRow.Values(), IsEmpty());
+    EXPECT_THAT(errors, IsEmpty());
+    errors.clear();
+  }
+}
+
 TEST_F(MatchEventsTest, ABoostIsBoughtAtTheRoomsPriceAndOnlyAnAcceptedPurchaseChangesTheBalance) {
   PushTurn(0);
   Tap("Button_BoostDice");

@@ -2,6 +2,7 @@
 #include "lobby/panels/ui_manager.h"
 #include "lobby/team_up/team_up_mode_manager.h"
 #include "match/online/game_play_manager.h"
+#include "match/rules.h"
 #include "platform/services/preferences.h"
 #include "support/room_test.h"
 
@@ -127,6 +128,28 @@ TEST_F(RestoreTest, AUserWhoHadFinishedWatchesOnAndLeavesAsAWinner) {
   EXPECT_THAT(server.Events(), Not(Contains("request_leave_game")));
 }
 
+TEST_F(RestoreTest, AReportOfASquareOffTheBoardTellsOfTheRoomAndTheMatch) {
+  const auto report = [this] {
+    ++expectedDiagnostics;
+    rules::GetGlobalPosition(1, FINAL_POSITION + 1);
+    return errors.back();
+  };
+  RestartInRoom();
+  const Json players = Json::Array({Player(0, {{"player_status", PlayerStatus::WIN}}), Player(1), Player(2)});
+  PushSnapshot(kMatch, MatchData(3, {{"userdata", players}, {"current_turn_peerid", 1}}));
+  EXPECT_THAT(report(),
+              testing::AllOf(HasSubstr("PlayerId = 1 & TokenPositionIndex = 57 & "),
+                             HasSubstr("IsComeFromThePreviousRoom = true & UserId = user-1 & RoomId = room-1"),
+                             HasSubstr("Caller = "), HasSubstr("IsOnlineGamePlayOnGoing = true"),
+                             HasSubstr("IsWatching = true")));
+
+  Tap("Button_Back");
+  Tap("Button_Yes");
+  Settle();
+  EXPECT_THAT(report(), testing::AllOf(HasSubstr("IsComeFromThePreviousRoom = false & UserId = user-1 & RoomId =  &"),
+                                       HasSubstr("IsOnlineGamePlayOnGoing = false"), HasSubstr("IsWatching = false")));
+}
+
 TEST_F(RestoreTest, EntriesOutOfRangeArePassedOver) {
   RestartInRoom();
   PushSnapshot(kMatch, MatchData(2, ParseJson(R"({"game_mode": 7, "tokendata": [[57, 4, -3, 5, 6], [], [1]],
@@ -201,15 +224,23 @@ TEST_F(RestoreTest, APlayButtonThatAskedIsForgottenWhenTheSessionEnds) {
 
 TEST_F(RestoreTest, APlayButtonGivesUpEveryRoomButARunningMatch) {
   SignIn();
-  const std::vector<std::pair<Action, const char*>> cases = {
-      {[this] { PushSnapshot(kWaiting, WaitingData(1)); }, "leave_request_join"},
-      {[this] { PushSnapshot(kFinished, Json::Array()); }, "request_previous_room"},
-      {[this] { PushRoomIsGone(); }, "request_previous_room"},
-      {[this] { PushSnapshot(kLobby, LobbyData()); }, "friend_remove_join"},
+  struct Case {
+    const char* button;
+    Action answer;
+    const char* lastRequest;
   };
-  for (const auto& [answer, lastRequest] : cases) {
+  // Team Up asks as the online play button does, so an abandoned room leads to the player selection too.
+  const std::vector<Case> cases = {
+      {"Button_PlayOnline", [this] { PushSnapshot(kWaiting, WaitingData(1)); }, "leave_request_join"},
+      {"Button_PlayOnline", [this] { PushSnapshot(kFinished, Json::Array()); }, "request_previous_room"},
+      {"Button_PlayOnline", [this] { PushRoomIsGone(); }, "request_previous_room"},
+      {"Button_PlayOnline", [this] { PushSnapshot(kLobby, LobbyData()); }, "friend_remove_join"},
+      {"Button_TeamUp", [this] { PushSnapshot(kWaiting, WaitingData(1)); }, "leave_request_join"},
+  };
+  for (const auto& [button, answer, lastRequest] : cases) {
+    SCOPED_TRACE(button);
     StoreRoom();
-    Tap("Button_PlayOnline");
+    Tap(button);
     answer();
     EXPECT_EQ(server.Events().back(), lastRequest);
     EXPECT_EQ(server.Last(lastRequest)["room_id"].Text(), kRoomId);

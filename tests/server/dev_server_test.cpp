@@ -19,6 +19,12 @@ auto Shows(std::string pathEnd, std::string text) {
 
 bool IsAnybodyOnline(const DevServer& server) { return server.Get("/inspect/users").At(0)["online"].Bool(); }
 
+int Count(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
 }  // namespace
 
 TEST(OnTheDevServer, AGuestStaysSignedInOverRestartsOfTheGameAndOfTheServer) {
@@ -108,7 +114,7 @@ TEST(OnTheDevServer, BoostsAgainstTheComputerCostWhatTheShownBalanceSaysAndNoMor
 
 TEST(OnTheDevServer, AnAccountWhoseTokenIsGoneSignsInAgainAndIsNotReplacedByAGuest) {
   DevServer server(Json::Object(), kSpeed);
-  DriveProcess game(server);
+  DriveProcess game(server, 1, {"--log", "debug"});
   game.SignInAsSeeded(server.Post("/inspect/seed").At(0));
   const size_t accounts = server.Get("/inspect/users").Items().size();
   game.Kill();
@@ -129,4 +135,64 @@ TEST(OnTheDevServer, AnAccountWhoseTokenIsGoneSignsInAgainAndIsNotReplacedByAGue
     return preferences && (*preferences)[MultiPlayerManager::PREFS_LOGINWITH].Int() == LOGOUT;
   };
   EXPECT_TRUE(game.WaitUntil(isSignedOutOnTheDisk));
+
+  // The link drops and returns before any tap: the new connection asks again, and still nobody signs in.
+  constexpr const char* kAnswerOfTheNewConnection = "Received response_appupdate";
+  const int asked = Count(game.Log(), kAnswerOfTheNewConnection);
+  server.Restart();
+  const auto hasAskedAgain = [&](const View& view) {
+    return Count(game.Log(), kAnswerOfTheNewConnection) > asked && view.TopPanel() != "progressPanel";
+  };
+  ASSERT_TRUE(game.WaitUntil(hasAskedAgain));
+  EXPECT_EQ(game.Look().TopPanel(), "loginPanel");
+  EXPECT_EQ(server.Get("/inspect/users").Items().size(), accounts);
+}
+
+TEST(OnTheDevServer, ADeletedGuestPlaysAgainAsANewGuestAtTheFirstTap) {
+  const DevServer server(Json::Object(), kSpeed);
+  DriveProcess game(server);
+  game.SignInAsGuest();
+  const std::string deleted = server.Get("/inspect/users").At(0)["user_id"].Text();
+  for (const char* button : {"Button_Setting", "Button_Delete_Ac", "Button_Yes", "Button_Delete"}) game.Tap(button);
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel() == "loginPanel"; }));
+  EXPECT_THAT(server.Get("/inspect/users").Items(), testing::IsEmpty());
+
+  game.Tap("Button_GuestLogin");
+  ASSERT_TRUE(game.WaitUntil(
+      [](const View& view) { return view.TopPanel() != "progressPanel" && view.TopPanel() != "loginPanel"; }));
+  EXPECT_EQ(game.Look().TopPanel(), "editProfilePanelParent") << game.Look().Text("Text_DialogueMessage");
+  const std::vector<Json> users = server.Get("/inspect/users").Items();
+  ASSERT_EQ(users.size(), 1);
+  EXPECT_NE(users[0]["user_id"].Text(), deleted);
+}
+
+// What the settings tell a guest before a sign-in is what the sign-in does.
+TEST(OnTheDevServer, AGuestWhoSignsInWithGoogleKeepsTheGuestForLater) {
+  const DevServer server(Json::Object(), kSpeed);
+  DriveProcess game(server);
+  game.SignInAsGuest();
+  const std::string guestRoute = "/inspect/users/" + server.Get("/inspect/users").At(0)["user_id"].Text();
+  server.Post(guestRoute, {{"coins", 134'000}, {"diamonds", 570}});
+  game.Restart();
+  ASSERT_TRUE(game.WaitUntil(Shows("Text_UserDiamonds", "570")));
+  game.ReachLobby();
+  const std::string guestCoins = game.Look().Text("Text_UserCoin");
+
+  game.Tap("Button_Setting");
+  EXPECT_THAT(game.Look().Text("Text_SignInKeepsGuest"), HasSubstr("Play as Guest brings them back"));
+  game.Tap("Button_GoogleLogin");
+  const std::string account = "Button_Account_omar@varnelo.example";
+  ASSERT_TRUE(game.WaitUntil([&](const View& view) { return view.CanTap(account); }));
+  game.Tap(account);
+  game.ReachLobby();
+  EXPECT_EQ(game.Look().Text("Text_UserDiamonds"), "50");
+  EXPECT_EQ(server.Get(guestRoute)["coins"].Int(), 134'000);
+
+  game.Tap("Button_Setting");
+  game.Tap("Button_FacebookLogOut");
+  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.CanTap("Button_GuestLogin"); }));
+  game.Tap("Button_GuestLogin");
+  ASSERT_TRUE(game.WaitUntil(Shows("Text_UserDiamonds", "570")));
+  EXPECT_EQ(game.Look().Text("Text_UserCoin"), guestCoins);
+  EXPECT_EQ(server.Get("/inspect/users").Items().size(), 2);
 }

@@ -185,6 +185,12 @@ TEST_F(Session, AnAccountWhoseTokenIsGoneIsRefusedAndNeverReplacedByAGuest) {
     EXPECT_EQ(TopPanel(), "loginPanel");
     EXPECT_EQ(Kind(), LOGOUT);
     EXPECT_EQ(MultiPlayerManager::instance->myData.userName, "Mira Sol");
+
+    // The refusal ended what the offline start began: the next connection waits for a tap as well.
+    Reconnect();
+    EXPECT_EQ(server.Count("add_guestuser"), 0);
+    EXPECT_THAT(OpenPanels(), ElementsAre("loginPanel"));
+    EXPECT_EQ(Kind(), LOGOUT);
     server.reachable = true;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "platform/engine/node.h"
 #include "platform/text.h"
+#include "soak/accounts_made.h"
 #include "soak/soak.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
@@ -32,6 +33,7 @@ constexpr double kFillSlack = 0.005;
 constexpr int kIdleStepsToAKeypad = 3;
 constexpr int kStepsToAQuit = 400;
 constexpr double kQuitSeconds = 60;
+constexpr int kStartsWithoutTheServerOneIn = 3;
 
 // Short matches, and bonuses that come back, so that chance gets to the end of things.
 constexpr const char* kSettings = R"({
@@ -81,6 +83,11 @@ class Player {
   // Random taps soon sign a player out, and only the seeded accounts have friends from the start.
   void SignIn() {
     if (!account_.IsNull()) game.RestartAsSeeded(server_.Post("/inspect/seed").At(account_.Int()));
+  }
+
+  void EnterOfflineAndBeRefused(DevServer& server) {
+    Note("(start without the server)");
+    AccountsMade::instance->EnterOfflineAndBeRefused(server, game, [this] { Restart(); });
   }
 
   void Step() {
@@ -221,6 +228,7 @@ class Player {
 
   void Do(const std::string& command) {
     Note(command);
+    AccountsMade::instance->Before(command, game.folder);
     game.Command(command);
   }
 
@@ -379,6 +387,7 @@ class Monkey : public GameTest {
     for (Player& player : players) As(player, [&] { player.Step(); });
     if (chance.OneIn(60)) Meddle();
     DriveProcess::WaitTogether(games, chance.AnyOf(kWaits));
+    if (const std::string fault = accounts.Check(server); !fault.empty()) FailAfterAll(fault);
 
     // In turn, so that the others are left in mid-play with somebody who walks off.
     const int64_t interval = kStepsBetweenReturns / std::ssize(players);
@@ -394,6 +403,7 @@ class Monkey : public GameTest {
               << all.turnsChecked << " turns checked\n";
     std::cout << "Keypads visited: " << all.keypadsVisited << ", quits: " << all.quits << ", in " << all.keypadSteps
               << " steps\n";
+    std::cout << accounts.Report() << '\n';
   }
 
   std::set<std::string> PanelsNeverSeen() {
@@ -407,6 +417,7 @@ class Monkey : public GameTest {
   }
 
   DevServer server{ParseJson(kSettings), kSpeed, static_cast<int>(Soak::instance->seed)};
+  AccountsMade accounts;
   std::deque<Player> players;
   std::vector<DriveProcess*> games;
   Chance chance{Soak::instance->seed};
@@ -418,8 +429,20 @@ class Monkey : public GameTest {
     FAIL() << error.what() << "\nafter\n" << player.Report();
   }
 
+  // Which player did it is not known.
+  void FailAfterAll(const std::string& fault) const {
+    std::string reports;
+    for (const Player& player : players) reports += player.Report() + '\n';
+    FAIL() << fault << "\nafter\n" << reports;
+  }
+
   // What happens to a player without a tap.
   void Meddle() {
+    // The first time also in the short runs.
+    if (!std::exchange(hasStartedWithoutTheServer_, true) || chance.OneIn(kStartsWithoutTheServerOneIn)) {
+      Player& player = players.at(chance.Pick(std::ssize(players)));
+      return As(player, [&] { player.EnterOfflineAndBeRefused(server); });
+    }
     if (chance.OneIn(25)) return server.Restart();
     if (chance.OneIn(10)) return void(server.Post("/inspect/close-contest"));
     const std::string user = chance.AnyOf(server.Get("/inspect/users").Items())["user_id"].Text();
@@ -430,6 +453,8 @@ class Monkey : public GameTest {
       server.Post("/inspect/faults", {{"user_id", user}, {"cut_seconds", chance.Pick(10)}, {"drop", 1}, {"delay", 1}});
     }
   }
+
+  bool hasStartedWithoutTheServer_ = false;
 };
 
 TEST_F(Monkey, FindsNoCrashNoFailedPathAndNoDeadEnd) {

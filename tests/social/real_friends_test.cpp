@@ -1,6 +1,7 @@
 // Friends on the real development server, each in a game process of their own.
 #include <gmock/gmock.h>
 
+#include "support/fake_server.h"
 #include "support/match_table.h"
 
 namespace {
@@ -14,6 +15,27 @@ namespace {
 void TapSoon(DriveProcess& player, DriveProcess& other, const std::string& path) {
   std::ignore = player.WaitUntil([&](const View& view) { return view.CanTap(path); }, {&other});
   player.Tap(path);
+}
+
+// Waits as `TapSoon` until the condition holds, and puts off moving the account, which each of its sign-ins offers: the
+// server's own after a match too.
+[[nodiscard]] bool ReachesAsSeeded(DriveProcess& player, DriveProcess& other,
+                                   const std::function<bool(const View&)>& condition) {
+  return player.WaitUntil(
+      [&](const View& view) {
+        if (view.CanTap("Button_Later")) player.Tap("Button_Later");
+        return condition(view);
+      },
+      {&other});
+}
+
+// Leaves the room, whether its match runs or has ended.
+[[nodiscard]] bool LeavesForTheLobby(DriveProcess& player, DriveProcess& other) {
+  return ReachesAsSeeded(player, other, [&player](const View& view) {
+    if (view.Screen() == "lobby") return true;
+    player.Command(view.CanTap("Button_Yes") ? "tap Button_Yes" : "back");
+    return false;
+  });
 }
 
 // Types into a chat that is sliding in.
@@ -30,7 +52,17 @@ class RealFriends : public testing::Test {
     ben.SignInAsSeeded(accounts.At(1));
   }
 
+  std::string AshasRow() const { return accounts.At(0)["user_id"].Text(); }
   std::string BensRow() const { return accounts.At(1)["user_id"].Text(); }
+
+  // The amounts of Asha's insurance payouts in the server's books.
+  Json Payouts() const {
+    std::vector<Json> amounts;
+    for (const Json& entry : server.Get("/inspect/ledger?user_id=" + AshasRow()).Items()) {
+      if (entry["cause"].Text() == "insurance") amounts.push_back(entry["amount"]);
+    }
+    return Json::Array(amounts);
+  }
 
   DevServer server{Json::Object(), /*speed=*/10};
   const Json accounts = server.Post("/inspect/seed");
@@ -77,6 +109,45 @@ TEST_F(RealFriends, AChallengeToATeamComesByPushWhileTheGameIsClosed) {
     EXPECT_TRUE(player->WaitUntil([](const View& view) { return view.Screen() == "online"; }, {other}));
   }
   EXPECT_EQ(server.Get("/inspect/rooms").At(0)["kind"].Text(), "team-random");
+}
+
+// Asha's insured match is lost, and she leaves its results for Ben's table or team; back from it, she is paid out once.
+TEST_F(RealFriends, AnInsuredLossLeftForAChallengeIsPaidOut) {
+  constexpr int64_t kPayout = 50;
+  server.OverrideSettings(ParseJson(
+      R"({"bot_fill_seconds": 0, "turn_seconds": 1, "start_positions": [[-1, -1, -1, -1], [56, 56, 56, 55]]})"));
+  const std::vector<std::pair<const char*, std::vector<const char*>>> invitations = {
+      {"to a table", {"Button_Invite", "Button_FbFriend"}},
+      {"to a team", {"Button_TeamUp", "Button_CreateTeam", "Button_InviteFriend", "Button_FbFriend"}},
+  };
+  std::vector<Json> payouts;
+  for (const auto& [invitation, waysToTheChallenge] : invitations) {
+    SCOPED_TRACE(invitation);
+    for (const char* button : {"Button_PlayOnline", "Button_PlayWithInsurance", "Button_SpendDiamond"}) {
+      TapSoon(asha, ben, button);
+    }
+    ASSERT_TRUE(asha.WaitUntil([](const View& view) { return view.TopPanel() == "gameOverPanelParent"; }, {&ben}));
+    for (const char* button : waysToTheChallenge) TapSoon(ben, asha, button);
+    ben.Tap(AshasRow() + "/Button_Challenge");
+    if (payouts.empty()) TapSoon(ben, asha, "Panel_PlayWithFriends/Button_Play");
+    TapSoon(asha, ben, "Button_AcceptRequest");
+    TapSoon(asha, ben, "Button_Yes");
+    ASSERT_TRUE(asha.WaitUntil([](const View& view) { return view.TopPanel() != "gameOverPanelParent"; }, {&ben}));
+    EXPECT_EQ(Payouts(), Json::Array(payouts));
+
+    for (auto [player, other] : {std::pair(&asha, &ben), std::pair(&ben, &asha)}) {
+      ASSERT_TRUE(LeavesForTheLobby(*player, *other));
+    }
+    const std::string claim = "Panel_InsuranceRewardsPanel/Button_Claim";
+    EXPECT_TRUE(ReachesAsSeeded(asha, ben, [&claim](const View& view) { return view.CanTap(claim); }));
+    asha.Command("tap " + claim);
+    payouts.emplace_back(kPayout);
+    asha.Restart();
+    for (auto [player, other] : {std::pair(&asha, &ben), std::pair(&ben, &asha)}) {
+      ASSERT_TRUE(ReachesAsSeeded(*player, *other, [](const View& view) { return view.CanTap("Button_PlayOnline"); }));
+    }
+    EXPECT_EQ(Payouts(), Json::Array(payouts));
+  }
 }
 
 TEST(RealBuddies, MeetInAMatchAndLaterChallengeEachOther) {

@@ -65,12 +65,13 @@ TEST_F(TableTalk, TheUserSpeaksByButtonByKeyboardAndByEmoji) {
   EXPECT_THAT(Lines(), ElementsAre("Mira Sol : Good luck!", "Mira Sol : 1+1 100%"));
 }
 
-TEST_F(TableTalk, ABubbleShowsTheLatestOfItsSeatForThreeSeconds) {
+// A bubble grows for 0.3 s and then shows for 3 s.
+TEST_F(TableTalk, ABubbleShowsTheLatestOfItsSeatForThreeSecondsAfterItsGrowth) {
   Say(3, "first");
   Wait(2);
   Say(3, "<b>second</b>");
   Say(3, "");
-  Wait(2.9);
+  Wait(3.2);
   EXPECT_EQ(Bubble(2), "<b>second</b>");
   Wait(0.2);
   EXPECT_EQ(Bubble(2), "");

@@ -29,6 +29,14 @@ Popup {
 
         Caption { text: "Account" }
         GoogleButton {}
+        // What a guest keeps is said before the tap: the sign-in brings nothing of the guest along.
+        Paragraph {
+            objectName: "Text_SignInKeepsGuest"
+            size: Theme.small
+            color: Theme.mutedText
+            text: "A sign-in opens an account of its own. This guest's coins and level stay on this device, "
+                  + "and Play as Guest brings them back."
+        }
         AppleButton {}
         ButtonRow {
             AccountButton { objectName: "Button_FacebookLogOut"; text: "Log Out"; color: Theme.orange }

@@ -60,6 +60,8 @@ void UIManager::BindDeletion() {
 void UIManager::SetUpSettingPanel() {
   accountButtons_.SetActive(!IsMatchScreenShowing());
   const SignInKind kind = MultiPlayerManager::StoredSignInKind();
+  // A Facebook account is moved by its sign-in; a guest is left behind.
+  accountButtons_.Find("Text_SignInKeepsGuest").SetActive(kind == GUEST_LOGIN);
   if (kind != GUEST_LOGIN && kind != APPLE_LOGIN && kind != GOOGLE_LOGIN) return;
 
   accountButtons_.Find("Button_GoogleLogin").SetActive(kind == GUEST_LOGIN);

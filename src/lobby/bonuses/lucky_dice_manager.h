@@ -52,7 +52,8 @@ class LuckyDiceManager : public Manager<LuckyDiceManager> {
   const Node luckyDiceRemainCounterTextRef = rollLucyDiceButtonRef.Find("Image_Counter/Text");
   const Node buyMore10XBetterRewardsLuckyDiceBottomPanel = panel_.Find("Panel_BuyMoreBottom");
   const Node buyMore10XBetterRewardsLuckyDiceCenterPanel = panel_.Find("Panel_BuyMoreCenter");
-  const Node luckyDiceInAppRewardsPanelParent = Node::Root().Find("Overlays/luckyDiceInAppRewardsPanelParent");
+  // On the stack, so that the back key closes it before the panel beneath.
+  const Node luckyDiceInAppRewardsPanelParent = UIManager::PanelNamed("luckyDiceInAppRewardsPanelParent");
   TaskHandle sliding_;
 
   // ---- A roll ----

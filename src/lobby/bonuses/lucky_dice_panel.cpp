@@ -19,8 +19,8 @@ LuckyDiceManager::LuckyDiceManager() {
   ui.luckyDiceButtonParentOnMainMenu.Find("Button_LuckyDice").BindTap([this] { OpenLuckyDicePanel(); });
   rollLucyDiceButtonRef.BindTap([this] { StartRollLuckyDiceAnimationCoroutine(); });
   collectLuckyDiceBonusButtonRef.BindTap([this] { CollectLuckyDiceBonus(); });
-  luckyDiceInAppRewardsPanelParent.Find("Panel_LuckyDiceInAppRewardsPanel/Button_Ok").BindTap([this] {
-    luckyDiceInAppRewardsPanelParent.SetActive(false);
+  luckyDiceInAppRewardsPanelParent.Find("Panel_LuckyDiceInAppRewardsPanel/Button_Ok").BindTap([this, &ui] {
+    ui.ClosePanelIfOpen(luckyDiceInAppRewardsPanelParent);
   });
 
   // Closing all panels must not leave a roll hanging, and the back key dead. What it won is already credited.
@@ -134,6 +134,6 @@ void LuckyDiceManager::SetGetMoreLuckyDiceInAppButton(const std::string& product
 
 void LuckyDiceManager::SetLuckyDiceInAppRewardsCollectionOnPanel(const std::string& message) {
   luckyDiceInAppRewardsPanelParent.Find("Panel_LuckyDiceInAppRewardsPanel/Text_Message").SetText(message);
-  luckyDiceInAppRewardsPanelParent.SetActive(true);
+  UIManager::instance->OpenPanel(luckyDiceInAppRewardsPanelParent);
   OfferNextRoll();
 }

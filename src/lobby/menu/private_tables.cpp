@@ -63,7 +63,8 @@ void MainMenuCanvas::BindCodeKeypad() {
 void MainMenuCanvas::TeamUpPlayButton() {
   UIManager& ui = *UIManager::instance;
   if (!ui.CheckIsUserConnectedToInternetAndServer(true)) return;
-  if (AskForStoredRoom([this] { TeamUpPlayButton(); })) return;
+  // Asked as the online play button asks: a room given up leads to the player selection, a running match comes back.
+  if (AskForStoredRoom([this] { OnlinePlayButton(); })) return;
   TeamUpModeManager::instance->SetTeamUpSelectionPanelData();
   ui.OpenPanel(ui.teamUpSelectionPanelParent);
 }

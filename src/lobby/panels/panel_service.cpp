@@ -5,6 +5,7 @@
 #include "lobby/panels/stack_manager.h"
 #include "lobby/panels/ui_manager.h"
 #include "lobby/sound_manager.h"
+#include "lobby/store/admob_manager.h"
 #include "platform/log.h"
 #include "platform/services/preferences.h"
 #include "social/user_manager.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr float kSpinnerSeconds = 1.5f;
 constexpr const char* kOkButton = "Panel_PanelImage/Button_Ok";
+constexpr const char* kMessageText = "Panel_PanelImage/Text_DialogueMessage";
+constexpr const char* kMatchChatPanel = "chatPanelParent";
+constexpr const char* kOnlineValuePicker = "tokenMovablePossibilitiesOptionsDicesParentPanelOfOnlineGamePlay";
+constexpr const char* kOfflineValuePicker = "tokenMovablePossibilitiesOptionsDicesParentPanelOfOfflineGamePlay";
+constexpr const char* kFriendChatNotifications = "globalChatListNotificationPanelParent";
 
 }  // namespace
 
@@ -23,7 +29,9 @@ UIManager::UIManager() {
   messageDialoguePanel.Find(kOkButton).BindTap([this] { PressOk(); });
 
   const std::vector everyScreen = {Screen::Lobby, Screen::Online, Screen::Offline, Screen::Tutorial};
-  SetPanelRules(messageDialoguePanel, {.setUp = [this] { ResetMessageDialogue(); }, .blocksBackKeyOn = everyScreen});
+  SetPanelRules(messageDialoguePanel, {.setUp = [this] { ResetMessageDialogue(); },
+                                       .tearDown = [this] { OfferNextGrantSoon(); },
+                                       .blocksBackKeyOn = everyScreen});
   SetPanelRules(progressPanel,
                 {.tearDown = [this] { DoLoadingProgressAnimation("", false); }, .blocksBackKeyOn = everyScreen});
   SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); },
@@ -63,14 +71,28 @@ void UIManager::OpenPanel(const Node& panel) {
   const PanelRules& rules = RulesOf(panel);
   if (rules.slide ? StackManager::instance->Contains(panel) : panel.IsActive()) return;
 
-  Log::Debug("Push Into Stack = ", panel.Name());
+  if (rules.slide) {
+    Log::Debug(panel.Name() == kMatchChatPanel ? "CHAT PANEL OPENED" : "GLOBAL CHAT PANEL OPENED");
+  } else {
+    Log::Debug("Push Into Stack = ", panel.Name());
+  }
   panel.SetActive(true);
   StackManager::instance->Push(panel);
   if (rules.setUp) rules.setUp();
-  if (rules.slide) rules.slide(true);
+  if (rules.slide) return rules.slide(true);
+  if (IsBannerWith(panel)) AdmobManager::ShowBanner();
+}
+
+// A wait, a match's value picker, the lucky die and the sign-in would have no banner under them.
+bool UIManager::IsBannerWith(const Node& panel) const {
+  if (panel == progressPanel) return false;
+  if (offlineGamePlayParent.IsActive()) return panel.Name() != kOfflineValuePicker;
+  if (gamePlayParent.IsActive()) return panel.Name() != kOnlineValuePicker;
+  return panel != luckyDicePanelParent && panel != loginPanel && panel.Name() != kFriendChatNotifications;
 }
 
 void UIManager::CloseCurrentActivePanel() {
+  AdmobManager::HideBanner();
   const Node panel = StackManager::instance->Peek();
   if (!panel) return;
   if (panel != progressPanel) SoundManager::instance->PlayButtonClickSound();
@@ -82,7 +104,12 @@ void UIManager::CloseCurrentActivePanel() {
 }
 
 void UIManager::CloseAllActivePanels() {
-  while (!StackManager::instance->IsEmpty()) ClosePanel(StackManager::instance->Peek());
+  // As closing them one by one does: the banner hook with each panel, and once more for the empty stack.
+  AdmobManager::HideBanner();
+  while (!StackManager::instance->IsEmpty()) {
+    ClosePanel(StackManager::instance->Peek());
+    AdmobManager::HideBanner();
+  }
   // A reward that was granted but not yet collected has lost its panel, and will not fly to the wallet.
   DisplayOwnCoinAndDiamondValueInTheWholeGame();
 }
@@ -108,12 +135,20 @@ bool UIManager::TopPanelBlocksBackKey(Screen screen) const {
 }
 
 void UIManager::MessageDialogue(const std::string& message) {
-  messageDialoguePanel.Find("Panel_PanelImage/Text_DialogueMessage").SetText(message);
+  messageDialoguePanel.Find(kMessageText).SetText(message);
 }
 
 void UIManager::ShowMessage(const std::string& message) {
   OpenPanel(messageDialoguePanel);
   MessageDialogue(message);
+}
+
+void UIManager::WithdrawMessage(const std::string& message) {
+  if (!StackManager::instance->Contains(messageDialoguePanel)) return;
+  if (messageDialoguePanel.Find(kMessageText).Text() != message) return;
+  const std::vector<Action> actions = std::exchange(okActions_, {});
+  ClosePanel(messageDialoguePanel);
+  for (const Action& action : actions) action();
 }
 
 void UIManager::AddOkAction(Action action) { okActions_.push_back(std::move(action)); }

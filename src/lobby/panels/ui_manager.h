@@ -77,6 +77,8 @@ class UIManager : public Manager<UIManager> {
   void MessageDialogue(const std::string& message);
   // Opens the message dialogue with a text.
   void ShowMessage(const std::string& message);
+  // Closes the message dialogue, as its Ok would, when it still shows this message, which no longer holds.
+  void WithdrawMessage(const std::string& message);
   // Runs once Ok has closed the dialogue. Opening the dialogue forgets earlier actions, so add one after that.
   void AddOkAction(Action action);
 
@@ -91,6 +93,7 @@ class UIManager : public Manager<UIManager> {
  private:
   void Start() override;
   const PanelRules& RulesOf(const Node& panel) const;
+  bool IsBannerWith(const Node& panel) const;
   void ResetMessageDialogue();
   void PressOk();
 
@@ -112,6 +115,9 @@ class UIManager : public Manager<UIManager> {
   void DisplayOwnCoinAndDiamondValueInTheWholeGame();
   void SetUserProfileData();
   static void ShowContentAsPerDeviceItsAndroidOrIos(const Node& content);
+
+  // The match on the board was brought back by the server, until it is reset. Diagnostic reports say so.
+  bool isComeFromThePreviousRoom = false;
 
  private:
   const std::vector<Node> coinTexts_ = Node::Root().FindAll("Text_UserCoin");
@@ -323,11 +329,15 @@ class UIManager : public Manager<UIManager> {
     bool isBoth;
     bool isCoins;
     std::string message;
+    // The account signed in when it came, which alone is shown it.
+    std::string userId;
   };
 
   void BindRewardsCollection();
   void FillRewardsCollectionPanel(const Grant& grant);
   void FillWithNextGrant();
+  // In the frame after, when the panel that stood in the way has closed.
+  void OfferNextGrantSoon();
   void OfferNextGrant();
   void CollectCoinRewards();
   void CollectDiamondRewards();
@@ -337,6 +347,6 @@ class UIManager : public Manager<UIManager> {
   const Node rewardCard_ = rewardsCollectionPanelParent.Find("Panel_RewardCollection");
   const Node singleReward_ = rewardCard_.Find("Panel_CoinOrDiamondSingleReward");
   const Node bothRewards_ = rewardCard_.Find("Panel_CoinAndDiamondBothReward");
-  // Those that came while another was on offer, in the order they came.
+  // Those that came while another was on offer, in the order they came; forgotten with their account's session.
   std::deque<Grant> waitingGrants_;
 };

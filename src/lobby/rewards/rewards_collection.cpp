@@ -2,6 +2,7 @@
 #include "lobby/panels/ui_manager.h"
 #include "lobby/rewards/position_animation.h"
 #include "platform/log.h"
+#include "server/multi_player_manager.h"
 
 namespace {
 
@@ -14,10 +15,8 @@ constexpr const char* kSingleDiamond = "Image_CoinOrDiamondAmountBack/Image_Diam
 }  // namespace
 
 void UIManager::BindRewardsCollection() {
-  // The next grant is offered in the frame after, when this one's panel has closed.
-  const Action offerNext = [this] { tasks.After(0, [this] { OfferNextGrant(); }); };
   SetPanelRules(rewardsCollectionPanelParent,
-                {.tearDown = offerNext, .blocksBackKeyOn = {Screen::Lobby, Screen::Online}});
+                {.tearDown = [this] { OfferNextGrantSoon(); }, .blocksBackKeyOn = {Screen::Lobby, Screen::Online}});
   rewardCard_.Find(kCollectCoins).BindTap([this] { CollectCoinRewards(); });
   rewardCard_.Find(kCollectDiamonds).BindTap([this] { CollectDiamondRewards(); });
   rewardCard_.Find(kCollectBoth).BindTap([this] { CollectCoinAndDiamondBothReward(); });
@@ -28,13 +27,24 @@ void UIManager::SetRewardsCollectionOnPanel(const std::string& rewardsCoins, con
                                             const std::string& message) {
   Log::Debug("SetRewardsCollectionOnPanel");
   // Filling the panel again would lose the grant on offer, so a new one waits until that has been collected.
-  waitingGrants_.push_back({rewardsCoins, rewardsDiamond, isCoinAndDiamondBothRewarded, isCoinRewarded, message});
+  waitingGrants_.push_back({rewardsCoins, rewardsDiamond, isCoinAndDiamondBothRewarded, isCoinRewarded, message,
+                            MultiPlayerManager::instance->USER_ID});
   // The caller opens the panel, for the grant that has waited longest.
   if (!rewardsCollectionPanelParent.IsActive()) FillWithNextGrant();
 }
 
+void UIManager::OfferNextGrantSoon() {
+  tasks.After(0, [this] { OfferNextGrant(); });
+}
+
+// A message is read before the next grant: the one that closed the panel of the grant before, say, as a refused
+// profile update does. Its closing offers the grant again.
 void UIManager::OfferNextGrant() {
-  if (waitingGrants_.empty() || rewardsCollectionPanelParent.IsActive()) return;
+  // The server credited them, and their account sees the balances at its next sign-in.
+  const MultiPlayerManager& server = *MultiPlayerManager::instance;
+  const bool isSignedIn = MultiPlayerManager::StoredSignInKind() != LOGOUT;
+  std::erase_if(waitingGrants_, [&](const Grant& grant) { return !isSignedIn || grant.userId != server.USER_ID; });
+  if (waitingGrants_.empty() || rewardsCollectionPanelParent.IsActive() || messageDialoguePanel.IsActive()) return;
   FillWithNextGrant();
   OpenPanel(rewardsCollectionPanelParent);
 }
@@ -45,7 +55,7 @@ void UIManager::FillWithNextGrant() {
 }
 
 void UIManager::FillRewardsCollectionPanel(const Grant& grant) {
-  const auto& [coins, diamonds, both, isCoins, message] = grant;
+  const auto& [coins, diamonds, both, isCoins, message, userId] = grant;
   const auto offer = [this](const char* button, bool shown) {
     rewardCard_.Find(button).SetInteractable(true);
     rewardCard_.Find(button).SetActive(shown);

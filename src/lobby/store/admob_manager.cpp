@@ -64,7 +64,9 @@ void AdmobManager::InitializeIfAllowed() {
 void AdmobManager::Update(float) {
   // The screen under the ad break is over, and must not act on the key.
   if (adBreckPopUp.IsActive()) FrameLoop::instance->TakeBackKey();
-  if (std::exchange(isAdWatched, false)) tasks.After(kHandOffSeconds, [this] { PerformPendingTask(); });
+  if (std::exchange(isAdWatched, false)) {
+    tasks.After(kHandOffSeconds, [this, due = seenVideo_] { PerformPendingTask(due); });
+  }
   if (std::exchange(adcloseSuccsefully, false)) RestoreVoiceRoute();
 }
 
@@ -77,6 +79,10 @@ void AdmobManager::RequestInterstitial() {
   };
   Advertising::instance->Load(AdKind::Interstitial, build_settings::kAdUnitIdInterstitial, adRequest, hold);
 }
+
+void AdmobManager::ShowBanner() { Log::Into(); }
+
+void AdmobManager::HideBanner() { Log::Into(); }
 
 void AdmobManager::ShowInterstitial() {
   if (adBreckPopUp.IsActive()) return;
@@ -174,19 +180,27 @@ void AdmobManager::EnableVideoButtons(bool enabled) const {
   }
 }
 
-// Both the impression and the payment say that the video was seen; only the first of them counts.
+// Both the impression and the payment say that the video was seen; only the first of them counts. Its due is on the
+// disk from this moment, so that a kill before the hand-off keeps it; only the request waits.
 void AdmobManager::MarkVideoSeen() {
-  if (std::exchange(isShowingUnseen_, false)) isAdWatched = true;
-}
-
-void AdmobManager::PerformPendingTask() {
+  if (!std::exchange(isShowingUnseen_, false)) return;
   const std::string& userId = MultiPlayerManager::instance->USER_ID;
-  std::optional<Due> due = Dues::instance->Add(DueKind::VideoReward, userId, ClaimOf(origin_));
+  const Json claim = ClaimOf(origin_);
+  std::optional<Due> due = Dues::instance->Add(DueKind::VideoReward, userId, claim);
   if (!due) {
     Log::Error("The reward of a seen video could not be kept, so it is claimed only once");
-    due = Due{.kind = DueKind::VideoReward, .userId = userId, .detail = ClaimOf(origin_)};
+    due = Due{.kind = DueKind::VideoReward, .userId = userId, .detail = claim};
   }
-  HandOver(*due);
+  seenVideo_ = *due;
+  isAdWatched = true;
+}
+
+// A sign-in in the meantime may have claimed it already, and had it answered.
+void AdmobManager::PerformPendingTask(const Due& due) const {
+  if (!due.id.empty() && !Dues::instance->Find(due.id)) return;
+  // The due then waits for the next sign-in of its account.
+  if (!MultiPlayerManager::instance->IsSocketAvailableAndOpen()) Log::Info("Socket is not available and open");
+  HandOver(due);
 }
 
 Json AdmobManager::ClaimOf(VideoOrigin origin) const {

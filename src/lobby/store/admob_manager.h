@@ -20,6 +20,10 @@ class AdmobManager : public Manager<AdmobManager> {
   // Completes the return from a match: after an ad break, or at once when no ad is ready.
   void ShowInterstitial();
 
+  // The game shows no banner: these mark in the log where one would come and go.
+  static void ShowBanner();
+  static void HideBanner();
+
   bool IsRewardVideoAdLoaded() const { return rewardBasedVideo && rewardBasedVideo->CanShow(); }
   void RequestRewardBasedVideo() { LoadRewardedAd(); }
   // For coins; while the daily bonus shows, to double it.
@@ -47,7 +51,7 @@ class AdmobManager : public Manager<AdmobManager> {
   AdEvents VideoEvents();
   void EnableVideoButtons(bool enabled) const;
   void MarkVideoSeen();
-  void PerformPendingTask();
+  void PerformPendingTask(const Due& due) const;
   Json ClaimOf(VideoOrigin origin) const;
   void HandOver(const Due& due) const;
   void JoinInsuredTable(const Due& due) const;
@@ -64,6 +68,8 @@ class AdmobManager : public Manager<AdmobManager> {
 
   VideoOrigin origin_ = VideoOrigin::Coins;
   bool isShowingUnseen_ = false;
+  // The due of the video last seen, until its hand-off.
+  Due seenVideo_;
   bool isAdWatched = false;
   bool adcloseSuccsefully = false;
 };

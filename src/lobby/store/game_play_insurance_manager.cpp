@@ -131,22 +131,30 @@ void GamePlayInsuranceManager::JoinAnswered(bool isAccepted) {
 }
 
 void GamePlayInsuranceManager::StartCoroutineForRequestInsuranceReward(const std::string& owner) {
-  const int type = GetCurrentInsuranceTypeFromPrefs();
-  if (type == static_cast<int>(InsuranceType::NO_INSURANCE)) return;
-  Log::Debug("INSURANCE AVAILABLE IN PREFS SO REQUEST INSURANCE REWARDS FROM HERE WHEN BACK TO THE MAIN MENU");
   MultiPlayerManager& server = *MultiPlayerManager::instance;
-  // From now on the due holds the payout, so that neither a new table choice nor another return loses or repeats it.
-  const std::optional<Due> due =
-      Dues::instance->Add(DueKind::InsurancePayout, owner.empty() ? server.USER_ID : owner, {{"insurance_type", type}});
-  if (!due) {
-    Log::Error("The insurance payout could not be kept, so it is asked for only once");
+  if (!KeepInsurancePayout(owner)) {
     tasks.After(kSecondsToPayout, [&server] {
       server.RequestInsuranceReward(Due{.kind = DueKind::InsurancePayout, .userId = server.USER_ID});
     });
     return;
   }
-  SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  // Also a payout kept when results were left for another room.
+  if (Dues::instance->Of(server.USER_ID, DueKind::InsurancePayout).empty()) return;
   tasks.After(kSecondsToPayout, [&server] { server.RequestInsuranceRewards(); });
+}
+
+bool GamePlayInsuranceManager::KeepInsurancePayout(const std::string& owner) {
+  const int type = GetCurrentInsuranceTypeFromPrefs();
+  if (type == static_cast<int>(InsuranceType::NO_INSURANCE)) return true;
+  Log::Debug("INSURANCE AVAILABLE IN PREFS SO REQUEST INSURANCE REWARDS FROM HERE WHEN BACK TO THE MAIN MENU");
+  const std::string userId = owner.empty() ? MultiPlayerManager::instance->USER_ID : owner;
+  // From now on the due holds the payout, so that neither a new table choice nor another return loses or repeats it.
+  if (!Dues::instance->Add(DueKind::InsurancePayout, userId, {{"insurance_type", type}})) {
+    Log::Error("The insurance payout could not be kept, so it is asked for only once");
+    return false;
+  }
+  SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  return true;
 }
 
 void GamePlayInsuranceManager::SetInsuranceRewardPanelData(const std::string& coinValue) const {

@@ -29,9 +29,12 @@ class GamePlayInsuranceManager : public Manager<GamePlayInsuranceManager> {
   // The server's balances have replaced those on the screen.
   void ForgetLocalCharge() { diamondsTakenForTheJoin_ = 0; }
 
-  // Back on the main menu: asks for the payout a moment later, if the match was insured.
+  // Back on the main menu: asks for the payout a moment later, if the match was insured, and for those kept before.
   // For the signed-in account, or the one named.
   void StartCoroutineForRequestInsuranceReward(const std::string& owner = "");
+  // The insured match is over: its payout is a due of the account from now on, asked for at its next return to the
+  // main menu or sign-in. False when the due could not be written, and the insurance is then still the stored kind.
+  bool KeepInsurancePayout(const std::string& owner = "");
   void SetInsuranceRewardPanelData(const std::string& coinValue) const;
 
  private:

@@ -174,13 +174,13 @@ PurchaseProcessingResult InAppManager::ProcessPurchase(const Purchase& purchase)
       buyer.empty() ? std::nullopt
                     : Dues::instance->Add(DueKind::Receipt, buyer, {{PRODUCT_RECEIPT, purchase.receipt}});
   if (!receipt) {
-    if (isChosen) ui.ShowMessage(kWaitsForASignIn);
+    if (isChosen) ShowWaiting(kWaitsForASignIn, buyer);
     return Pending;
   }
   ForgetChosenPurchase(purchase.productId);
   AILog("ProcessPurchase: PASS. Product: '", purchase.productId, "'");
   if (!MultiPlayerManager::instance->IsSignedInAs(buyer)) {
-    if (isChosen) ui.ShowMessage(buyer == SignedInUser() ? kWaitsForTheLink : kWaitsForASignIn);
+    if (isChosen) ShowWaiting(buyer == SignedInUser() ? kWaitsForTheLink : kWaitsForASignIn, buyer);
     return Complete;
   }
   ui.ShowProgress("Verifying Transaction..");
@@ -198,10 +198,27 @@ void InAppManager::PerformPendingInAppPurchaseTask(const Due& receipt) const {
   if (server.IsSignedInAs(receipt.userId)) server.RequestRecieptValidation(receipt);
 }
 
-void InAppManager::ResumePurchases() const {
-  for (const Due& receipt : Dues::instance->Of(MultiPlayerManager::instance->USER_ID, DueKind::Receipt)) {
-    PerformPendingInAppPurchaseTask(receipt);
-  }
+void InAppManager::ShowWaiting(const char* message, const std::string& buyer) {
+  UIManager::instance->ShowMessage(message);
+  waitingMessage_ = message;
+  waitingBuyer_ = buyer;
+}
+
+// The buyer has signed in, and what the purchase waited for is under way: a purchase that the store kept for want of a
+// buyer is delivered again now.
+void InAppManager::WithdrawWaiting() {
+  if (!waitingMessage_) return;
+  if (!waitingBuyer_.empty() && waitingBuyer_ != MultiPlayerManager::instance->USER_ID) return;
+  UIManager::instance->WithdrawMessage(std::exchange(waitingMessage_, nullptr));
+}
+
+void InAppManager::ResumePurchases() {
+  WithdrawWaiting();
+  const std::vector<Due> receipts = Dues::instance->Of(MultiPlayerManager::instance->USER_ID, DueKind::Receipt);
+  for (const Due& receipt : receipts) PerformPendingInAppPurchaseTask(receipt);
+  // What the store delivers from here on is not taken for the purchase that was chosen before: its buyer is on the
+  // disk.
+  if (!receipts.empty()) currentPurchaseID.clear();
   Billing::instance->DeliverPendingPurchases();
 }
 

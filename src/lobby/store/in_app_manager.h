@@ -31,7 +31,7 @@ class InAppManager : public Manager<InAppManager>, public PurchaseListener {
   void RestorePurchases() const;
 
   // After every sign-in: takes up what earlier runs and links left unfinished for this account.
-  void ResumePurchases() const;
+  void ResumePurchases();
 
   void OnInitialized(const std::vector<StoreProduct>& products) override;
   void OnInitializeFailed(const std::string& reason) override;
@@ -42,9 +42,15 @@ class InAppManager : public Manager<InAppManager>, public PurchaseListener {
   void PrepareInAppDataUI() const;
   // Only while its buyer is signed in.
   void PerformPendingInAppPurchaseTask(const Due& receipt) const;
+  // Tells the player that the purchase waits for the buyer's sign-in, until that sign-in.
+  void ShowWaiting(const char* message, const std::string& buyer);
+  void WithdrawWaiting();
 
   bool isInAppDataRegistered = false;
   std::vector<StoreProduct> storeProducts_;
   // The product that the player has just chosen to buy: only its purchase tells the player how it goes.
   std::string currentPurchaseID;
+  // The message that a purchase waits, and for which account; none when no buyer was known.
+  const char* waitingMessage_ = nullptr;
+  std::string waitingBuyer_;
 };

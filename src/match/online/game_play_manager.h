@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct TokenMoveCoroutineStorageQueue {
   int tokenId;
   int tokenToReachPositionIndex;
   int stepToMoveToken;
+  // The seat whose dice row holds the value: the owner's or, in team-up, that of a partner who is home. The turn may
+  // have passed on by the time the move starts.
+  int moverId;
 };
 
 class GamePlayManager : public Manager<GamePlayManager> {
@@ -85,8 +89,10 @@ class GamePlayManager : public Manager<GamePlayManager> {
 
   // ---- Moves ----
  public:
-  // `peerId` is the token's owner. The token, the target and the step must be in range.
-  void ReceiveTokenMoveDataAndMakeMove(int peerId, int tokenId, int tokenToReachPositionIndex, int stepToMoveToken);
+  // `peerId` is the token's owner, and `moverPeerId` the player who moved it when that is another. The token, the
+  // target and the step must be in range.
+  void ReceiveTokenMoveDataAndMakeMove(int peerId, int tokenId, int tokenToReachPositionIndex, int stepToMoveToken,
+                                       std::optional<int> moverPeerId = std::nullopt);
   // Ends every roll, move, capture walk and highlight at once, and forgets the moves that wait.
   void StopEverythingInFlight();
   // Stacks the tokens of every square again, capturing nothing.
@@ -100,7 +106,7 @@ class GamePlayManager : public Manager<GamePlayManager> {
   void CatchUpWithMoves();
   Routine MakeTokenMove(bool isCatchingUp);
   Token* TokenToMove(const Move& move);
-  void DeletePerticularDiceValueFromMovablePosibilitiesDicesList(Token& token, int value);
+  void DeletePerticularDiceValueFromMovablePosibilitiesDicesList(Token& token, const Move& move);
   // Whether the landing earns another roll: it captured, or reached the final square.
   bool LandToken(Token& token, int target);
   void KillToken(Token& tokenToKill, PlayerManager& capturer);

@@ -1,4 +1,5 @@
 // GamePlayManager: a seat that leaves or finishes, and the reset of the whole match screen.
+#include "lobby/panels/ui_manager.h"
 #include "lobby/sound_manager.h"
 #include "match/online/boost_dice_manager.h"
 #include "match/online/game_play_manager.h"
@@ -51,4 +52,5 @@ void GamePlayManager::ResetGamePlayThings() {
   currentPlayerTurn = &User();
   playerOnBoard.clear();
   MultiPlayerManager::instance->isPlayerWinTheGameAndWatchingGamePlay = false;
+  UIManager::instance->isComeFromThePreviousRoom = false;
 }

@@ -5,11 +5,12 @@
 #include "server/multi_player_manager.h"
 
 void GamePlayManager::ReceiveTokenMoveDataAndMakeMove(int peerId, int tokenId, int tokenToReachPositionIndex,
-                                                      int stepToMoveToken) {
+                                                      int stepToMoveToken, std::optional<int> moverPeerId) {
   const PlayerManager* owner = PlayerOfPeer(peerId);
-  if (!owner) return;
+  const PlayerManager* mover = moverPeerId ? PlayerOfPeer(*moverPeerId) : owner;
+  if (!owner || !mover) return;
   AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(
-      {owner->playerId, tokenId, tokenToReachPositionIndex, stepToMoveToken});
+      {owner->playerId, tokenId, tokenToReachPositionIndex, stepToMoveToken, mover->playerId});
 }
 
 void GamePlayManager::AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(const Move& move) {
@@ -37,7 +38,7 @@ Routine GamePlayManager::MakeTokenMove(bool isCatchingUp) {
     if (hasDeparted) {
       earnedRoll = LandToken(*GetToken(move.playerId, move.tokenId), move.tokenToReachPositionIndex);
     } else if (Token* token = TokenToMove(move)) {
-      DeletePerticularDiceValueFromMovablePosibilitiesDicesList(*token, move.stepToMoveToken);
+      DeletePerticularDiceValueFromMovablePosibilitiesDicesList(*token, move);
       const int from = token->Depart(move.tokenToReachPositionIndex);
       if (queue.size() == 1 && !isCatchingUp) co_await token->Walk(from, move.stepToMoveToken);
       earnedRoll = LandToken(*token, move.tokenToReachPositionIndex);
@@ -65,12 +66,13 @@ Token* GamePlayManager::TokenToMove(const Move& move) {
   return token;
 }
 
-void GamePlayManager::DeletePerticularDiceValueFromMovablePosibilitiesDicesList(Token& token, int value) {
-  PlayerManager* onTurn = PlayerOfPeer(MultiPlayerManager::instance->CURRENT_TURN_PEERID);
-  if (!onTurn) return;
-  onTurn->DeletePerticularDiceFromRowAndDiceStorageList(value);
-  if (onTurn->IsUser() && myCurrentStatus == PlayerStatus::PLAYING && !token.SpendValue(value)) {
-    Log::Error("SORRY TEMP IS NULL == PlayerId = ", onTurn->playerId, " & Status = ", onTurn->playerStatus);
+// Events that come in a burst may start a move after the turn has passed on, so the value is the mover's, whoever is
+// on turn by now.
+void GamePlayManager::DeletePerticularDiceValueFromMovablePosibilitiesDicesList(Token& token, const Move& move) {
+  PlayerManager& mover = GetPlayer(move.moverId);
+  mover.DeletePerticularDiceFromRowAndDiceStorageList(move.stepToMoveToken);
+  if (mover.IsUser() && myCurrentStatus == PlayerStatus::PLAYING && !token.SpendValue(move.stepToMoveToken)) {
+    Log::Error("SORRY TEMP IS NULL == PlayerId = ", mover.playerId, " & Status = ", mover.playerStatus);
   }
 }
 

@@ -43,7 +43,7 @@ void GamePlayManager::TokenTapped(int playerId, int tokenId, int diceValueParam)
   if (!fits) return OfferNextChoice(playerId);
   const int from = token->currentPositionIndex;
 
-  const Move move = {playerId, tokenId, token->TargetOf(diceValueParam), diceValueParam};
+  const Move move = {playerId, tokenId, token->TargetOf(diceValueParam), diceValueParam, User().playerId};
   AddTokenMoveIntoTokenMoveCoroutineStorageQueueList(move);
   SendMoveToServer(move, from);
 }

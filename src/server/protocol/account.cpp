@@ -72,6 +72,9 @@ void MultiPlayerManager::SendRequestOfDeleteAccount(const std::string& authToken
 void MultiPlayerManager::ResponseDeleteAccount(const Json& answer) {
   Log::Into();
   if (ShowIfRefused(answer)) return;
+  // The server has forgotten the account, and its session with it: kept, the token would sign the next guest in to
+  // nothing but "Your session has expired".
+  StoreSessionToken(StoredSignInKind(), "");
   UIManager& ui = *UIManager::instance;
   ui.ClearAccountFromLobby();
   ui.OpenPanel(ui.loginPanel);
@@ -94,6 +97,9 @@ void MultiPlayerManager::EndRefusedSession(const std::string& message) {
       Preferences::instance->GetString(PREFS_USERID));
   StoreSessionToken(StoredSignInKind(), "");
   StoreSignInKind(LOGOUT);
+  // Whoever entered offline was the account that has just been refused, not a guest to be: from now on only a tap
+  // on the login panel signs anybody in, also when the link drops and returns first.
+  isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
   ResetMultiPlayerData();
 
   UIManager& ui = *UIManager::instance;

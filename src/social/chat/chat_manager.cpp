@@ -108,7 +108,7 @@ void ChatManager::ShowSpeechBubble(const PlayerManager& seat, const std::string&
   bubble.node.Find("Image_EmojiMessage").SetPicture(picture);
   bubble.node.SetActive(true);
   bubble.tasks.Tween(bubble.node).ScaleTo(1, kBubbleGrowSeconds);
-  bubble.tasks.After(kBubbleShownSeconds, [&bubble] { HideMessageAndEmojiShownPanel(bubble); });
+  bubble.tasks.After(kBubbleGrowSeconds + kBubbleShownSeconds, [&bubble] { HideMessageAndEmojiShownPanel(bubble); });
   SoundManager::instance->PlaySound(SoundManager::chatPopUp);
 }
 

@@ -15,6 +15,10 @@ class Reminders : public ServerTest {
   void SetUp() override {
     user = With(user, {{"daily_reward_remain_seconds", 0}});
     SignIn();
+    ClaimDailyBonus();
+  }
+
+  void ClaimDailyBonus() {
     Tap("Button_DailyBonus");
     Tap("Button_ClaimBonus");
     server.Push("response_dailybonus_claim", With(user, {{"status", true}, {"daily_bonus_coin", "500"}}));
@@ -37,6 +41,16 @@ TEST_F(Reminders, TheDailyBonusIsAnnouncedOnceAfterTwoHoursAlsoInALaterRun) {
   EXPECT_EQ(ShownAfter(120'000), "Your daily bonus is ready, Claim now.");
   SignIn();
   EXPECT_EQ(ShownAfter(3 * kHour), "");
+}
+
+TEST_F(Reminders, OneThatFellDueWhileTheGameWasClosedIsShownAtTheNextStart) {
+  SignIn();
+  Skip(-3 * kHour);
+  ClaimDailyBonus();
+  SignIn();
+  EXPECT_EQ(Text("Toast"), "Your daily bonus is ready, Claim now.");
+  SignIn();
+  EXPECT_EQ(ShownAfter(kHour), "");
 }
 
 TEST_F(Reminders, TheLuckyDiceReplacesThePendingOne) {

@@ -1,6 +1,7 @@
 // The ways to coins and diamonds, played in the real game against the real development server.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,6 +23,8 @@ constexpr double kSecondsToNoticeTheLoss = 5;
 constexpr int kVideoReward = 200;
 constexpr int kLossAfterPayout = 50;
 constexpr int kInsurancePrice = 5;
+
+bool ShowsAd(const View& view) { return !view.Text("Sheets/HouseAd").empty(); }
 // The server's own player is one step from winning, and the user's turns run out at once.
 const Json kQuickLoss = ParseJson(R"({"bot_fill_seconds": 0, "turn_seconds": 1,
                                      "start_positions": [[-1, -1, -1, -1], [56, 56, 56, 55]]})");
@@ -62,11 +65,16 @@ class Economy : public testing::Test {
     game.Tap("Button_Confirm");
   }
 
-  // Fails, and goes on, when no purchase is credited.
-  void ExpectPurchaseCollected() {
-    EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.CanTap("Button_CollectCoinRewards"); }));
-    game.Command("tap Button_CollectCoinRewards");
+  // Fails, and goes on, when no purchase or other reward is credited.
+  void ExpectCollected(const std::string& button = "Button_CollectCoinRewards") {
+    EXPECT_TRUE(game.WaitUntil([&button](const View& view) { return view.CanTap(button); }));
+    game.Command("tap " + button);
     game.Wait(3);
+  }
+
+  size_t LedgerEntries(const std::string& cause) const {
+    const std::vector<Json> entries = server.Get("/inspect/ledger").Items();
+    return std::ranges::count(entries, cause, [](const Json& entry) { return entry["cause"].Text(); });
   }
 
   // Joins with diamond insurance, and kills the game on the match screen; true once the match has ended without it.
@@ -209,12 +217,12 @@ TEST_F(Economy, APurchaseIsCreditedToTheAccountThatPaidWhoeverSignsInBefore) {
   game.ReachLobby();
   const std::string google = server.Get("/inspect/users").At(1)["user_id"].Text();
   BuySmallestCoinOffer();
-  ExpectPurchaseCollected();
+  ExpectCollected();
   EXPECT_EQ(CoinsOf(google), kStartCoins + 5000);
   EXPECT_EQ(CoinsOf(guest), kStartCoins);
 
   RestartSignedInAs(GUEST_LOGIN);
-  ExpectPurchaseCollected();
+  ExpectCollected();
   EXPECT_EQ(CoinsOf(guest), kStartCoins + 5000);
   EXPECT_EQ(CoinsOf(google), kStartCoins + 5000);
   EXPECT_EQ((game.folder.Read("purchases.json") + game.folder.Read("preferences.json")).find("transactionId"),
@@ -248,7 +256,7 @@ TEST_F(Economy, APurchaseDeliveredAfterItsBuyerSignedOutIsCreditedToTheBuyer) {
     EXPECT_EQ(CoinsOf(google), kStartCoins);
 
     RestartSignedInAs(GUEST_LOGIN);
-    ExpectPurchaseCollected();
+    ExpectCollected();
     EXPECT_EQ(CoinsOf(guest), kStartCoins + 5000 * (isKilled ? 2 : 1));
     EXPECT_EQ(CoinsOf(google), kStartCoins);
   }
@@ -271,6 +279,31 @@ TEST_F(Economy, AVideoPaysInTheStoreAlsoOverALostLinkAndDoublesTheDailyBonus) {
   EXPECT_TRUE(game.WaitUntil([](const View& view) { return view.Text("Text_ClaimCoinAmount") == "1000"; }));
   Collect("Button_CollectBonus");
   ExpectWallet(kStartCoins + kVideoReward + 1000, kStartDiamonds + 1);
+}
+
+// Killed a moment after the video closes, long before its request would have gone out.
+TEST_F(Economy, AVideoSeenJustBeforeAKillIsPaidOnceAfterTheRestart) {
+  constexpr double kStep = 0.02;
+  constexpr int kFirstRung = 100;
+  const std::vector<std::tuple<const char*, const char*, int>> videos = {
+      {"Button_Store", "video", kVideoReward},
+      {"Button_DailyVideos", "video_ladder", kFirstRung},
+  };
+  int64_t coins = kStartCoins;
+  for (const auto& [entry, cause, reward] : videos) {
+    SCOPED_TRACE(cause);
+    game.Tap(entry);
+    game.Tap("Button_WatchVideo");
+    ASSERT_TRUE(game.WaitUntil(ShowsAd));
+    while (ShowsAd(game.Look())) game.Wait(kStep);
+    game.Kill();
+    game.Restart();
+    ExpectCollected();
+    game.Restart();
+    game.ReachLobby();
+    ExpectWallet(coins += reward, kStartDiamonds);
+    EXPECT_EQ(LedgerEntries(cause), 1);
+  }
 }
 
 TEST_F(Economy, TheLadderPaysItsEightRungsAndThenCountsDown) {

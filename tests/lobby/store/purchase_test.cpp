@@ -150,6 +150,49 @@ TEST_F(Purchases, EachReceiptIsVerifiedOnceAndOnlyWhileItsBuyerIsSignedIn) {
   EXPECT_EQ(server.Count(kVerify), 2);
 }
 
+// A sign-in that sends a receipt again forgets the purchase that was chosen: the store's answer about it may come at
+// any time after, and its buyer is known all the same.
+TEST_F(Purchases, ASignInThatSendsAReceiptAgainForgetsThePurchaseChosenBefore) {
+  SignIn();
+  Buy("1,000");
+  Reconnect();
+  Tap("/2,000_$1.99");
+  Reconnect();
+  EXPECT_THAT(Verified(), ElementsAre(Pair(kUserId, "coins_1"), Pair(kUserId, "coins_1"), Pair(kUserId, "coins_1")));
+
+  server.DropLink();
+  Tap("Button_Confirm");
+  Settle();
+  EXPECT_THAT(Text("Text_DialogueMessage"), Not(HasSubstr("back online")));
+  server.requests.clear();
+  LaunchWithSession();
+  EXPECT_THAT(Verified(), ElementsAre(Pair(kUserId, "coins_1"), Pair(kUserId, "coins_2")));
+}
+
+// "Back online" holds until a sign-in of the buyer sends the receipt, also through a sign-in that the link cut short.
+TEST_F(Purchases, ThePurchaseThatWaitsForTheLinkSaysSoUntilItsReceiptGoesOut) {
+  SignIn();
+  server.DropLink();
+  Buy("1,000");
+  EXPECT_EQ(TopPanel(), "messageDialoguePanel");
+  EXPECT_THAT(Text("Text_DialogueMessage"), HasSubstr("back online"));
+  server.RestoreLink();
+  server.DropLink();
+  Settle();
+  // Under the progress of that sign-in.
+  EXPECT_THAT(OpenPanels(), Contains("messageDialoguePanel"));
+  EXPECT_EQ(server.Count(kVerify), 0);
+
+  server.RestoreLink();
+  Settle();
+  EXPECT_EQ(server.Count(kVerify), 1);
+  EXPECT_THAT(OpenPanels(), ElementsAre("getMoreCoinsOrDiamondsPanel"));
+  Credit();
+  Tap("Button_CollectCoinRewards");
+  Wait(kCollecting);
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
 TEST_F(Purchases, AReceiptKeptByAnEarlierVersionGoesToItsBuyer) {
   const auto earlierVersion = [] {
     Preferences::instance->SetString("lastPurchaseRecipt", R"({"productId":"coins_1","transactionId":"t1"})");
@@ -197,20 +240,24 @@ TEST_F(Purchases, TheAnswerClosesTheStoreButNoOtherPanel) {
 
 TEST_F(Purchases, BoughtRollsShowTheirCountOnTheLuckyDiceThatStaysOpen) {
   user = With(user, {{"lucky_roll_remain_seconds", 600}, {"lucky_roll_remain_counter", 0}, {"user_diamond", "40"}});
-  SignIn();
-  Tap("Button_LuckyDice");
-  Tap("Panel_BuyMoreCenter/Button_Buy");
-  Tap("Button_Confirm");
-  Settle();
-  EXPECT_EQ(ProductSent(), "rolls_5");
+  for (const bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "closed by the back key" : "closed by its button");
+    SignIn();
+    Tap("Button_LuckyDice");
+    Tap("Panel_BuyMoreCenter/Button_Buy");
+    Tap("Button_Confirm");
+    Settle();
+    EXPECT_EQ(ProductSent(), "rolls_5");
 
-  Credit(RewardKind::LuckyRolls);
-  EXPECT_THAT(OpenPanels(), ElementsAre("luckyDicePanelParent"));
-  EXPECT_EQ(Text("luckyDiceInAppRewardsPanelParent/Panel_LuckyDiceInAppRewardsPanel/Text_Message"), "Thanks");
-  EXPECT_EQ(Text("Image_Counter/Text"), "6");
-  // Rolls bring no coins or diamonds, but the answer's balances are the server's, and may have changed elsewhere.
-  EXPECT_EQ(Text("Text_UserCoin"), UIManager::FormatPriceValue(3500));
-  EXPECT_EQ(Text("Text_UserDiamonds"), UIManager::FormatPriceValue(50));
-  Tap("Panel_LuckyDiceInAppRewardsPanel/Button_Ok");
-  EXPECT_TRUE(CanTap("Button_Roll"));
+    Credit(RewardKind::LuckyRolls);
+    EXPECT_THAT(OpenPanels(), ElementsAre("luckyDicePanelParent", "luckyDiceInAppRewardsPanelParent"));
+    EXPECT_EQ(Text("luckyDiceInAppRewardsPanelParent/Panel_LuckyDiceInAppRewardsPanel/Text_Message"), "Thanks");
+    EXPECT_EQ(Text("Image_Counter/Text"), "6");
+    // Rolls bring no coins or diamonds, but the answer's balances are the server's, and may have changed elsewhere.
+    EXPECT_EQ(Text("Text_UserCoin"), UIManager::FormatPriceValue(3500));
+    EXPECT_EQ(Text("Text_UserDiamonds"), UIManager::FormatPriceValue(50));
+    byBackKey ? Back() : Tap("Panel_LuckyDiceInAppRewardsPanel/Button_Ok");
+    EXPECT_THAT(OpenPanels(), ElementsAre("luckyDicePanelParent"));
+    EXPECT_TRUE(CanTap("Button_Roll"));
+  }
 }

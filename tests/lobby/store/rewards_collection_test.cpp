@@ -85,3 +85,39 @@ TEST_F(RewardsCollection, AGrantIsOfferedByItsKindAndAnUnknownKindOnlyChangesThe
   EXPECT_EQ(Text("Text_UserCoin"), "900");
   EXPECT_THAT(errors, Contains(HasSubstr("kind 4")));
 }
+
+TEST_F(RewardsCollection, AGrantThatWaitsComesAfterTheMessageThatClosedThePanelBeforeIt) {
+  SignIn();
+  for (const auto& [kind, coins, diamonds] : {std::tuple{1, "700", "0"}, {2, "0", "8"}}) {
+    server.Push(
+        "response_rewards",
+        {{"status", true}, {"reward_coins", coins}, {"reward_diamond", diamonds}, {"iscoin_diamond_flag", kind}});
+  }
+  server.Push("response_update_userdata", {{"status", false}, {"message", "That name is taken."}});
+  Settle();
+  EXPECT_THAT(OpenPanels(), ElementsAre("messageDialoguePanel"));
+
+  Tap("Button_Ok");
+  Settle();
+  EXPECT_THAT(OpenPanels(), ElementsAre("rewardsCollectionPanelParent"));
+  EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "8");
+  Tap("Button_CollectDiamondRewards");
+  Wait(2.8);
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+}
+
+// The waiting grants are of the account that was signed in when they came, and go with it.
+TEST_F(RewardsCollection, GrantsStillWaitingAreNotShownToTheNextAccount) {
+  SignIn();
+  for (const char* coins : {"700", "800"}) {
+    server.Push("response_rewards", {{"status", true}, {"reward_coins", coins}, {"iscoin_diamond_flag", 1}});
+  }
+  server.Push("session_expired", {{"message", "Signed in elsewhere"}});
+  Settle();
+  EXPECT_THAT(OpenPanels(), ElementsAre("messageDialoguePanel"));
+  Tap("Button_Ok");
+  Tap("Button_GuestLogin");
+  Settle();
+  EXPECT_THAT(Texts(), Not(Contains("800")));
+  EXPECT_THAT(OpenPanels(), Not(Contains("rewardsCollectionPanelParent")));
+}

@@ -1,5 +1,7 @@
-// Local notifications on a desktop. They wait in a file, and one that falls due while the game runs goes to the
-// desktop's notification service, or becomes a toast where there is none.
+// Local notifications on a desktop. They wait in a file, and one that falls due goes to the desktop's notification
+// service, or becomes a toast where there is none. Nothing runs while the game is closed, so what fell due then is
+// shown at the next start. The file also keeps the desktop's ids of those shown, so that a later run can take them
+// away.
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -17,25 +19,46 @@
 namespace {
 
 constexpr const char* kScheduledKey = "scheduled";
+constexpr const char* kShownKey = "shown";
+constexpr const char* kBusKey = "bus";
 constexpr const char* kLastIdKey = "last_id";
+constexpr const char* kTrayService = "org.freedesktop.Notifications";
 constexpr int kLongToast = 1;
 
-QDBusPendingCall CallTray(const char* method, const QVariantList& arguments) {
-  constexpr const char* kService = "org.freedesktop.Notifications";
-  QDBusMessage call = QDBusMessage::createMethodCall(kService, "/org/freedesktop/Notifications", kService, method);
+// `server` is the service's name, or that of the one program that serves it.
+QDBusPendingCall CallTray(const QString& server, const char* method, const QVariantList& arguments) {
+  QDBusMessage call = QDBusMessage::createMethodCall(server, "/org/freedesktop/Notifications", kTrayService, method);
   call.setArguments(arguments);
   return QDBusConnection::sessionBus().asyncCall(call);
 }
+
+// Each desktop session has a bus of its own, with an id of its own; empty where there is none.
+std::string BusId() {
+  const QDBusMessage answer = QDBusConnection::sessionBus().call(
+      QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId"));
+  return answer.arguments().value(0).toString().toStdString();
+}
+
+// A notification in the desktop's tray: its id there, and the program that shows it. Another session or another
+// program counts its ids anew, so a shown one is only ever taken away by the program that shows it.
+struct Shown {
+  uint trayId = 0;
+  QString server;
+};
 
 class DesktopNotifications : public Notifications, public LifeCycle {
  public:
   explicit DesktopNotifications(const DesktopOptions& options)
       : file_(options.dataFolder + "/notifications.json"), headless_(options.headless) {
-    // Whoever starts the game needs no reminder of what fell due before.
     for (const Json& entry : file_.Get(kScheduledKey).Items()) {
-      const Notification notification = {entry["title"].Text(), entry["text"].Text(), entry["icon"].Text(),
-                                         entry["time"].Long()};
-      if (!IsDue(notification)) scheduled_[entry["id"].Int()] = notification;
+      scheduled_[entry["id"].Int()] = {entry["title"].Text(), entry["text"].Text(), entry["icon"].Text(),
+                                       entry["time"].Long()};
+    }
+    if (headless_) return;
+    busId_ = BusId();
+    if (file_.Get(kBusKey).Text() != busId_) return;
+    for (const Json& entry : file_.Get(kShownKey).Items()) {
+      shown_[entry["id"].Int()] = {static_cast<uint>(entry["tray"].Long()), ToQt(entry["server"].Text())};
     }
   }
 
@@ -51,12 +74,14 @@ class DesktopNotifications : public Notifications, public LifeCycle {
   }
 
   void Cancel(int id) override {
-    if (scheduled_.erase(id) > 0) Store();
-    if (const auto shown = trayIds_.extract(id)) CallTray("CloseNotification", {shown.mapped()});
+    const bool wasScheduled = scheduled_.erase(id) > 0;
+    const auto shown = shown_.extract(id);
+    if (shown) CallTray(shown.mapped().server, "CloseNotification", {shown.mapped().trayId});
+    if (wasScheduled || shown) Store();
   }
 
   void RemoveAllShown() override {
-    while (!trayIds_.empty()) Cancel(trayIds_.begin()->first);
+    while (!shown_.empty()) Cancel(shown_.begin()->first);
   }
 
  private:
@@ -84,32 +109,40 @@ class DesktopNotifications : public Notifications, public LifeCycle {
     const QString icon = ResourcePath("scene/art/icon.svg");
     const QVariantList arguments = {title,         kReplacesNone, icon,      title, ToQt(notification.text),
                                     QStringList(), QVariantMap(), kUsualTime};
-    auto* answer = new QDBusPendingCallWatcher(CallTray("Notify", arguments), &calls_);
+    auto* answer = new QDBusPendingCallWatcher(CallTray(kTrayService, "Notify", arguments), &calls_);
     QObject::connect(answer, &QDBusPendingCallWatcher::finished, [this, id, answer, showToast] {
       const QDBusPendingReply<uint> trayId = *answer;
       answer->deleteLater();
       if (trayId.isError()) return showToast();
-      trayIds_[id] = trayId.value();
+      shown_[id] = {trayId.value(), trayId.reply().service()};
+      Store();
     });
   }
 
   void Store() {
-    std::vector<Json> entries;
+    std::vector<Json> scheduled;
     for (const auto& [id, each] : scheduled_) {
-      entries.push_back({{"id", id},
-                         {"title", each.title},
-                         {"text", each.text},
-                         {"icon", each.smallIcon},
-                         {"time", each.deliveryTime}});
+      scheduled.push_back({{"id", id},
+                           {"title", each.title},
+                           {"text", each.text},
+                           {"icon", each.smallIcon},
+                           {"time", each.deliveryTime}});
     }
-    file_.Set(kScheduledKey, Json::Array(entries));
+    file_.Set(kScheduledKey, Json::Array(scheduled));
+    std::vector<Json> shown;
+    for (const auto& [id, each] : shown_) {
+      shown.push_back({{"id", id}, {"tray", static_cast<int64_t>(each.trayId)}, {"server", each.server.toStdString()}});
+    }
+    file_.Set(kShownKey, Json::Array(shown));
+    file_.Set(kBusKey, busId_);
   }
 
   KeyValueFile file_;
   bool headless_;
   std::map<int, Notification> scheduled_;
-  std::map<int, uint> trayIds_;  // of the shown ones, by our id
-  QObject calls_;                // owns the calls that await an answer
+  std::string busId_;
+  std::map<int, Shown> shown_;  // by our id, in this run or an earlier one of the same session
+  QObject calls_;               // owns the calls that await an answer
 };
 
 }  // namespace

@@ -37,7 +37,9 @@ void MultiPlayerManager::LeaveRunningMatch() {
 
 void MultiPlayerManager::LeaveForAnotherRoom() {
   if (!UIManager::instance->IsMatchScreenShowing()) return;
-  GamePlayInsuranceManager::SetCurrentInsuranceTypeIntoPrefs(InsuranceType::NO_INSURANCE);
+  // The new room is not insured, and the old one's payout waits for the next return to the main menu: the server pays
+  // only what it owes, so a match left before its end is asked for too, as on any other way out.
+  GamePlayInsuranceManager::instance->KeepInsurancePayout();
   if (isOnlineGamePlayOnGoing) {
     LeaveRunningMatch();
   } else if (isPlayWithOnlineFriend) {

@@ -88,7 +88,7 @@ void MultiPlayerManager::ReceiveMove(const Json& payload) {
   GamePlayManager& match = *GamePlayManager::instance;
   if (move.peerId == PEER_ID) match.StopMovableTokenAnimation();
   if (!AcceptEvent(move.eventId, move.Fits(ROOM_SIZE), MissedEvent::Repeated)) return;
-  match.ReceiveTokenMoveDataAndMakeMove(move.ownerPeerId, move.tokenId, move.target, move.diceValue);
+  match.ReceiveTokenMoveDataAndMakeMove(move.ownerPeerId, move.tokenId, move.target, move.diceValue, move.peerId);
 }
 
 void MultiPlayerManager::ResponseStopUserAction() {

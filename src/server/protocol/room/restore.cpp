@@ -49,6 +49,7 @@ void MultiPlayerManager::ResponsePreviousRoom(const Json& answer) {
   const Action playButton = MainMenuCanvas::instance->TakePlayButtonThatAsked();
   const auto screen = static_cast<UserPreviousRoomStatus>(answer["screen_flag"].Int());
   bool isRestored = false;
+  if (answer["status"].Bool()) ui.isComeFromThePreviousRoom = true;
 
   if (!answer["status"].Bool()) {
     ForgetLostRoom(answer["message"].Text());
