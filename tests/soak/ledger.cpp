@@ -1065,9 +1065,10 @@ class Device {
     int credited = 0;
     for (const Json& entry : server_.Get("/inspect/ledger?user_id=" + Current()).Items())
       credited += entry["cause"].Text() == "purchase" ? 1 : 0;
-    if (shown > credited)
-      mismatches.push_back(
-          Concat(Current(), " was shown \"", thanks, "\" ", shown, " times for ", credited, " purchases"));
+    if (shown <= credited) return;
+    mismatches.push_back(
+        Concat(Current(), " was shown \"", thanks, "\" ", shown, " times for ", credited, " purchases"));
+    thanksShown_[Current()] = credited;  // so that one false thanks is told once
   }
 
   static int64_t UnixMilliseconds() {
