@@ -218,7 +218,7 @@ void Audit::CheckRooms(const Account& books) {
   }
   int64_t insuranceDue = 0;
   int insuredLosses = 0;
-  int videoInsuredSeats = 0;
+  std::string videoInsuredRooms;
   bool isEveryRoomSeen = true;
   for (auto& [room, causes] : byRoom) {
     const std::string where = "room " + room;
@@ -253,7 +253,7 @@ void Audit::CheckRooms(const Account& books) {
           Concat(where, ": insurance of kind ", insurance, " with ", causes["insurance_premium"].size(), " premiums"));
       if (books.videoInsuredRooms.contains(room))
         Expect(insurance == kByVideo, Concat(where, ": joined insured by a video, seated with insurance ", insurance));
-      videoInsuredSeats += insurance == kByVideo ? 1 : 0;
+      if (insurance == kByVideo) videoInsuredRooms += " " + room;
       if (insurance != 0 && seat["prize"].Long() == 0 && seat["status"].Int() != kLeftStatus) {
         insuranceDue +=
             static_cast<int64_t>(static_cast<double>(state["bet"].Long()) * settings_["insurance_share"].Number());
@@ -261,8 +261,10 @@ void Audit::CheckRooms(const Account& books) {
       }
     }
   }
+  const auto videoInsuredSeats = std::ranges::count(videoInsuredRooms, ' ');
   Expect(videoInsuredSeats <= books.insuranceVideos,
-         Concat(videoInsuredSeats, " seats insured by ", books.insuranceVideos, " insurance videos watched"));
+         Concat(videoInsuredSeats, " seats insured by ", books.insuranceVideos, " insurance videos watched, in rooms",
+                videoInsuredRooms));
   if (!isEveryRoomSeen) {
     insuredLossesUnheld += insuredLosses;
     return;
