@@ -10,6 +10,7 @@
 #include "platform/engine/node.h"
 #include "platform/text.h"
 #include "soak/accounts_made.h"
+#include "soak/invitations.h"
 #include "soak/soak.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
@@ -34,6 +35,7 @@ constexpr int kIdleStepsToAKeypad = 3;
 constexpr int kStepsToAQuit = 400;
 constexpr double kQuitSeconds = 60;
 constexpr int kStartsWithoutTheServerOneIn = 3;
+constexpr int64_t kRoundsBetweenInvitations = 100;
 
 // Short matches, and bonuses that come back, so that chance gets to the end of things.
 constexpr const char* kSettings = R"({
@@ -101,6 +103,14 @@ class Player {
     if (path.empty()) return;
     Do("tap " + path);
     if (path.find("InputField") != std::string::npos) Type(chance_.OneIn(2) ? AnyCode() : chance_.AnyOf(kTexts));
+  }
+
+  Invitations::Friend AsFriend() {
+    const auto signInAfresh = [this] {
+      Restart();
+      SignIn();
+    };
+    return {game, signInAfresh, [this](const std::string& command) { Do(command); }};
   }
 
   void ReturnToLobby(const std::vector<DriveProcess*>& all) {
@@ -386,6 +396,9 @@ class Monkey : public GameTest {
     for (Player& player : players) As(player, [&] { player.VisitAKeypadOrQuit(games); });
     for (Player& player : players) As(player, [&] { player.Step(); });
     if (chance.OneIn(60)) Meddle();
+    if (round % kRoundsBetweenInvitations == kRoundsBetweenInvitations / 2) {
+      As(players[1], [&] { invitations.Invite(players[1].AsFriend(), players[2].AsFriend(), games); });
+    }
     DriveProcess::WaitTogether(games, chance.AnyOf(kWaits));
     if (const std::string fault = accounts.Check(server); !fault.empty()) FailAfterAll(fault);
 
@@ -404,6 +417,7 @@ class Monkey : public GameTest {
     std::cout << "Keypads visited: " << all.keypadsVisited << ", quits: " << all.quits << ", in " << all.keypadSteps
               << " steps\n";
     std::cout << accounts.Report() << '\n';
+    invitations.Report(std::cout);
   }
 
   std::set<std::string> PanelsNeverSeen() {
@@ -421,6 +435,7 @@ class Monkey : public GameTest {
   std::deque<Player> players;
   std::vector<DriveProcess*> games;
   Chance chance{Soak::instance->seed};
+  Invitations invitations{server, ParseJson(kSettings), Soak::instance->seed};
 
  private:
   static void As(const Player& player, const std::function<void()>& act) try {

@@ -121,6 +121,7 @@ void UserManager::CreateGameJoinRequestNotificationAndPushIntoQueue(const UserNo
   ShowTerms(popUp, "Room amount : ", challenge);
   popUp.Find("Button_AcceptRequest").BindTap([this, challenge] { AcceptGameRequest(challenge); });
   popUp.Find("Button_RejectRequest").BindTap([this, challenge] { CloseGameReqestNotification(challenge.room_code); });
+  Log::Debug("Count =>", inGameJoinRequestNotificationQueue.Size());
   inGameJoinRequestNotificationQueue.Push(popUp);
   AddGamePlayRequestToTheFriendsGamePlayRequestPanelUI(challenge);
 }
@@ -160,11 +161,11 @@ void UserManager::AcceptGameRequest(const UserNotificationData& challenge) {
     return PluginWrapper::instance->ShowToast("Insufficiant Coins");
   }
 
+  // The tutorial stays until the room opens, which ends it. A way back to the main menu would start an ad, and the
+  // main menu would cover the room once that ad had closed.
   if (ui.IsMatchScreenShowing()) {
     AskToLeaveFor(challenge);
   } else {
-    // The room must not open behind the tutorial.
-    if (ui.CurrentScreen() == Screen::Tutorial) ui.BackToTheMainMenu();
     Join(challenge.challengeReqType, challenge.room_code);
   }
   FriendGamePlayRequestAcceptedAndRemoveItFromGamePlayRequestPanel(challenge.room_code);

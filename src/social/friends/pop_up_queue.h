@@ -16,6 +16,7 @@ class PopUpQueue {
   // Sends the pop-up that shows away before its time.
   void Hide();
   void Clear();
+  size_t Size() const { return popUps_.size(); }
 
  private:
   void Show();

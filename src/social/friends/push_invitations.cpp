@@ -42,7 +42,10 @@ void FirebaseManager::OnMessageReceived(const Json& data) {
   lastInvitation_ = Merged(lastInvitation_, data);
   const auto invitation = ReadChallenge(lastInvitation_);
   if (!invitation) return;
-  if (!MultiPlayerManager::instance->IsSocketAvailableAndOpen()) return userNotificationDataList.push_back(*invitation);
+  const bool isSocketOpen = MultiPlayerManager::instance->IsSocketAvailableAndOpen();
+  Log::Debug("PREFS_LOGINWITH = ", static_cast<int>(MultiPlayerManager::StoredSignInKind()));
+  Log::Debug("IsSocketAvailableAndOpen = ", isSocketOpen);
+  if (!isSocketOpen) return userNotificationDataList.push_back(*invitation);
   Log::Debug("show request notification directly");
   UserManager::instance->CreateGameJoinRequestNotificationAndPushIntoQueue(*invitation);
 }
