@@ -253,7 +253,8 @@ void Audit::CheckRooms(const Account& books) {
           Concat(where, ": insurance of kind ", insurance, " with ", causes["insurance_premium"].size(), " premiums"));
       if (books.videoInsuredRooms.contains(room))
         Expect(insurance == kByVideo, Concat(where, ": joined insured by a video, seated with insurance ", insurance));
-      if (insurance == kByVideo) videoInsuredRooms += " " + room;
+      // A seat that was left can be paid nothing: a join that a lost answer made twice costs nobody.
+      if (insurance == kByVideo && seat["status"].Int() != kLeftStatus) videoInsuredRooms += " " + room;
       if (insurance != 0 && seat["prize"].Long() == 0 && seat["status"].Int() != kLeftStatus) {
         insuranceDue +=
             static_cast<int64_t>(static_cast<double>(state["bet"].Long()) * settings_["insurance_share"].Number());
@@ -263,8 +264,8 @@ void Audit::CheckRooms(const Account& books) {
   }
   const auto videoInsuredSeats = std::ranges::count(videoInsuredRooms, ' ');
   Expect(videoInsuredSeats <= books.insuranceVideos,
-         Concat(videoInsuredSeats, " seats insured by ", books.insuranceVideos, " insurance videos watched, in rooms",
-                videoInsuredRooms));
+         Concat(videoInsuredSeats, " seats insured by ", books.insuranceVideos,
+                " insurance videos watched, kept to the end in rooms", videoInsuredRooms));
   if (!isEveryRoomSeen) {
     insuredLossesUnheld += insuredLosses;
     return;
