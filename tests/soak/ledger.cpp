@@ -20,24 +20,21 @@
 
 #include "lobby/panels/ui_manager.h"
 #include "platform/text.h"
+#include "server/dues.h"
+#include "soak/ledger_audit.h"
 #include "soak/soak.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
 
 namespace {
 
+using namespace ledger;
+
 constexpr double kSpeed = 20;
 constexpr int kDevices = 3;
 const std::array<const char*, kDevices> kGoogleAccounts = {"iris@varnelo.example", "omar@varnelo.example",
                                                            "suki@varnelo.example"};
-// Quick matches that one roll can end, bonuses that come back, and videos that always pay.
-constexpr const char* kSettings = R"({
-  "start_coins": 100000, "start_diamonds": 1000, "bot_fill_seconds": 1, "turn_seconds": 2,
-  "start_positions": [50, 52, 53, 54], "start_with_capture": true,
-  "daily_bonus_seconds": 20, "lucky_roll_seconds": 20, "video_reward_seconds": 0, "video_ladder_seconds": 100000})";
 constexpr int kOfflineBoostPrice = 5;
-constexpr int kOnlineBoostsPerMatch = 3;
-constexpr int kLadderRungs = 8;
 constexpr int kFaultOdds = 2;  // one step in so many, but for one flow in so many, which nothing disturbs
 constexpr int kCalmFlowOdds = 4;
 constexpr double kStepSeconds = 0.25;
@@ -48,7 +45,6 @@ constexpr double kHostSeconds = 45;
 constexpr double kGuestSeconds = 30;
 constexpr double kSettleSeconds = 6;
 constexpr int kLeaguePrizeCoins = 1'000'000;
-constexpr int kLeftStatus = 1;
 constexpr int kLooksBeforeTheBackKey = 12;
 constexpr std::array kWaysOut = {"Button_Ok",
                                  "Button_Dismiss",
@@ -72,16 +68,51 @@ enum class Fault {
   CutTwice,
   Restart,
   Switch,
-  TokenGone
+  TokenGone,
+  FailedOnServer,
+  AnswerTwice,
+  AnswerLate,
+  KillWithin,
+  KillAfterAd,
+  RefusedWhileWaiting
 };
-constexpr std::array kFaultNames = {"cut before the request", "cut with the request", "cut with the answer",
-                                    "cut before collecting",  "cut at the sign-in",   "cut twice",
-                                    "kill and restart",       "switch of account",    "stored token removed"};
+constexpr std::array kFaultNames = {"cut before the request",
+                                    "cut with the request",
+                                    "cut with the answer",
+                                    "cut before collecting",
+                                    "cut at the sign-in",
+                                    "cut twice",
+                                    "kill and restart",
+                                    "switch of account",
+                                    "stored token removed",
+                                    "failed on the server, not finally",
+                                    "answer sent twice",
+                                    "answer sent late",
+                                    "killed within the step",
+                                    "killed 0 to 0.3 s after an ad closed",
+                                    "sign-in refused with a claim waiting, the other account signs in"};
+// The requests of claims, which the server can fail for a while, or answer twice or late.
+const std::set<std::string> kEconomyRequests = {
+    "request_inapp_verify",     "request_video_rewards",  "request_dailyads_rewards",     "request_insurance_reward",
+    "request_dailybonus_claim", "request_rolldice_bonus", "request_booster_dice_computer"};
+constexpr double kLongestKillDelay = 0.3;  // game seconds after a tap or after an ad closed
+constexpr double kFineStep = 0.02;
+constexpr int kKillAfterAdOdds = 4;
+constexpr int kLateAnswerSeconds = 6;
+constexpr int kLongestRefusedCut = 5;
+constexpr int kChallengeOdds = 3;  // of the matches played to their results
+// A team's terms are not to be inspected, so an invitation to one names the smallest table, as in quick play.
+constexpr int64_t kSmallestTable = 100;
+constexpr int64_t kQuickMode = 1;
+constexpr const char* kClosedTable = "999999";
 // A claim that came to nothing must have told the player so: the server's refusal, or the lost link.
 const std::set<std::string> kClaimRefusals = {"Your next bonus is not ready yet.", "You have no lucky dice left.",
                                               "You are not connected to server...",
                                               "Please check your internet connection..."};
 constexpr const char* kSessionOver = "Your session has expired. Please sign in again.";
+constexpr const char* kPurchaseWaits = "Thank you! Your purchase is safe";
+constexpr const char* kPurchaseThanksEnd = " are yours.";
+constexpr const char* kRewardsPanel = "rewardsCollectionPanelParent/";
 constexpr const char* kGoogleTokenKey = "auth_GoogleToken";
 constexpr int kLowDiamonds = 12;  // an insurance and a boost or two
 constexpr size_t kStepsKeptOfAClaim = 200;
@@ -92,36 +123,22 @@ struct Moment {
   bool collects = false;
 };
 
-// A tap that claims the daily bonus or rolls the lucky die. The ledger's entries of its cause after `lastSeq`, up to
-// the next such claim of the account, are its credits.
-struct Claim {
-  std::string cause;
-  int64_t lastSeq = 0;
-  bool refusalSeen = false;
-  bool cutShort = false;           // the game was killed before it could show how the claim ended
-  std::vector<std::string> steps;  // from the tap to the lobby, to tell what became of a claim that came to nothing
-};
-
-// What the soak did for one account, kept apart from the server's ledger.
-struct Account {
-  std::map<std::string, int> bought;  // by product id
-  int videos = 0;                     // watched to their end in the store or on the daily bonus
-  int ladderVideos = 0;
-  std::vector<Claim> claims;
-  int offlineBoostDiamonds = 0;
-  std::map<std::string, int> boostTaps;  // by room id
-  std::map<std::string, int> giftTaps;
-  std::set<std::string> videoInsuredRooms;
-  bool insuranceUncertain = false;  // a video-insured join that the soak did not see through
-  int leagueWins = 0;
-};
-
 struct Figures {
   int flows = 0;
   std::map<std::string, int> flowsByKind;
   std::map<std::string, int> faults;
   std::map<std::string, int> refusalsSeen;
+  std::map<std::string, int> resultsLeftBy;        // by the kind of the accepted challenge
+  std::map<std::string, int> refusedWhileWaiting;  // by the request whose claim waited
+  int switchesAtARefusal = 0;
+  int messagesHeld = 0;
+  int duesHeld = 0;  // devices whose dues were held at rest
   void Add(const Figures& other) {
+    duesHeld += other.duesHeld;
+    messagesHeld += other.messagesHeld;
+    for (const auto& [kind, count] : other.resultsLeftBy) resultsLeftBy[kind] += count;
+    for (const auto& [request, count] : other.refusedWhileWaiting) refusedWhileWaiting[request] += count;
+    switchesAtARefusal += other.switchesAtARefusal;
     flows += other.flows;
     for (const auto& [kind, count] : other.flowsByKind) flowsByKind[kind] += count;
     for (const auto& [kind, count] : other.faults) faults[kind] += count;
@@ -158,6 +175,7 @@ struct Offer {
   Table table = Table::Private;
   std::string code;
   int host = 0;  // the index of the device
+  std::string hostUser;
 };
 
 // The codes that the games offer one another.
@@ -242,9 +260,12 @@ class Device {
         {"referral", &Device::Referral},
         {"league prize", &Device::LeaguePrize},
         {"purchases across a refused session", &Device::BuyAcrossARefusedSession},
+        {"insured room left by a challenge", &Device::InsuredRoomLeftByAChallenge},
     };
     auto [kind, flow] = chance_.AnyOf(kFlows);
     isCalm_ = chance_.OneIn(kCalmFlowOdds);
+    killAfterTap_ = brokenOff_ = false;
+    cutAfterTap_ = 0;
     // What another game has opened is joined first, so that no game waits long for a guest.
     const std::optional<Offer> offer = tableBoard.Take(index_);
     if (offer) kind = kGuestFlows.at(static_cast<size_t>(offer->table));
@@ -265,7 +286,8 @@ class Device {
 
   // Every account of the phone signs in once more and gets what it is owed. Then the header must show the server's.
   void Rest() {
-    server_.Post("/inspect/faults", {{"user_id", Current()}});
+    for (const std::string& user : accounts_) server_.Post("/inspect/faults", {{"user_id", user}});
+    switchAtTheLoginPanel_ = false;
     ToTheLobby();
     const int first = current_;
     for (const int account : {1 - first, first}) {
@@ -273,6 +295,23 @@ class Device {
       SignInAs(account);
     }
     CompareShown(mismatches, " at rest, signed in again");
+    ExpectNoDues();
+  }
+
+  // Both accounts have signed in since the last fault, so the device owes the server nothing more. A game that never
+  // kept a due has no list of them to hold, and is not counted.
+  void ExpectNoDues() {
+    Json dues;
+    bool isKept = false;
+    const auto isEmpty = [this, &dues, &isKept](const View&) {
+      const Json preferences = Json::Parse(game.folder.Read("preferences.json")).value_or(Json());
+      isKept = preferences.Has(Dues::PREFS_DUES);
+      dues = Json::Parse(preferences[Dues::PREFS_DUES].Text()).value_or(Json());
+      return dues.Items().empty();
+    };
+    if (!WaitFor(isEmpty, kSettleSeconds))
+      mismatches.push_back(Concat(email_, "'s game keeps dues at rest: ", dues.Dump()));
+    figures.duesHeld += isKept ? 1 : 0;
   }
 
   std::string Report() const {
@@ -310,6 +349,7 @@ class Device {
   // Then the Google account signs in again, and its receipt goes out. Each purchase is held to its buyer at rest.
   // (A guest whose session is refused has lost its account with it, so the refused account is the Google one.)
   void BuyAcrossARefusedSession() {
+    switchAtTheLoginPanel_ = false;
     if (current_ != 1) SignInAs(1);
     const std::string first = Current();
     Cut({{"cut_on", "request_inapp_verify"}, {"refuse_sign_in", 1}});
@@ -322,6 +362,7 @@ class Device {
     const auto refused = [](const View& view) { return view.Text("Text_DialogueMessage") == kSessionOver; };
     if (!WaitFor(refused, 20)) return mismatches.push_back(first + ": no refusal shown after paying");
     Tap("Button_Ok");
+    sessionRefusedSeen_ = false;
     if (!WaitFor([](const View& view) { return view.TopPanel() == "loginPanel"; }, 10))
       return mismatches.push_back(first + ": no login panel after the refusal");
     if (!Step({})) return;
@@ -349,7 +390,7 @@ class Device {
     if (!Step({"request_dailybonus_claim"}) || !TapClaim("daily_bonus", "Button_ClaimBonus")) return;
     if (chance_.OneIn(2)) {
       if (!Step({"request_video_rewards"}) || !TapWhenOffered("Button_DoubleUpWatchVideo")) return;
-      if (!WatchAd(books[Current()].videos)) return;
+      if (!WatchAd(books[Current()].doubles, "request_video_rewards")) return;
     }
     if (Step({.collects = true})) TapWhenOffered("Button_CollectBonus");
   }
@@ -363,13 +404,14 @@ class Device {
   void StoreVideo() {
     if (!Step({}) || !TapWhenOffered("Button_Store")) return;
     if (!Step({"request_video_rewards"}) || !TapWhenOffered("Button_WatchVideo")) return;
-    if (WatchAd(books[Current()].videos) && Step({.collects = true})) TapWhenOffered("Button_CollectCoinRewards");
+    if (WatchAd(books[Current()].videos, "request_video_rewards") && Step({.collects = true}))
+      TapWhenOffered("Button_CollectCoinRewards");
   }
 
   void Ladder() {
     if (!Step({}) || !TapWhenOffered("Button_DailyVideos")) return;
     if (!Step({"request_dailyads_rewards"}) || !TapWhenOffered("Button_WatchVideo")) return;
-    if (!WatchAd(books[Current()].ladderVideos) || !Step({.collects = true})) return;
+    if (!WatchAd(books[Current()].ladderVideos, "request_dailyads_rewards") || !Step({.collects = true})) return;
     if (!TapWhenOffered("Button_CollectCoinRewards", 2)) TapWhenOffered("Button_CollectDiamondRewards", 2);
   }
 
@@ -391,19 +433,24 @@ class Device {
     if (isKnown) CompareShown(mismatches, " after a room low on diamonds");
   }
 
+  // An insured match whose results are left by accepting a challenge, which must leave its payout due all the same.
+  void InsuredRoomLeftByAChallenge() {
+    mustInsure_ = leaveByChallenge_ = true;
+    RandomRoom();
+    mustInsure_ = leaveByChallenge_ = false;
+  }
+
   void RandomRoom() {
     if (!Step({}) || !TapWhenOffered("Button_PlayOnline")) return;
     if (!TapWhenOffered("Toggle_Quick") || !TapWhenOffered(chance_.OneIn(2) ? "Button_2Player" : "Button_4Player"))
       return;
-    const int insurance = chance_.Pick(3);
+    const int insurance = mustInsure_ ? 1 + chance_.Pick(2) : chance_.Pick(3);
     if (!Step({"request_join"})) return;
     if (insurance == 0 && !TapWhenOffered("Button_Play")) return;
     if (insurance > 0 && !TapWhenOffered("Button_PlayWithInsurance")) return;
     if (insurance == 1 && !TapWhenOffered("Button_SpendDiamond")) return;
     if (insurance == 2) {
-      books[Current()].insuranceUncertain = true;  // until the room is seen
-      int watched = 0;
-      if (!TapWhenOffered("Button_WatchVideoAd") || !WatchAd(watched)) return;
+      if (!TapWhenOffered("Button_WatchVideoAd") || !WatchAd(books[Current()].insuranceVideos, "request_join")) return;
     }
     EnterRoom(insurance == 2);
   }
@@ -418,7 +465,7 @@ class Device {
     if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends")) return;
     if (!Step({"friend_create_room"}) || !TapWhenOffered("Button_Play")) return;
     if (!WaitFor([](const View& view) { return view.CanTap("Button_InvitePlayerAt_1"); }, 10)) return;
-    const Offer offer{Table::Private, Look().Text("Text_RoomCode"), index_};
+    const Offer offer{Table::Private, Look().Text("Text_RoomCode"), index_, Current()};
     if (!AwaitGuest(offer, [](const View& view) { return view.CanTap("Button_StartGame"); })) return;
     if (Step({"friend_request_game_start"}) && TapWhenOffered("Button_StartGame")) EnterRoom(/*videoInsured=*/false);
   }
@@ -429,7 +476,7 @@ class Device {
     if (!Step({}) || !TapWhenOffered("Button_PlayWithFriends") || !TapWhenOffered("Toggle_TeamUpMode")) return;
     if (!Step({"reqCreateTeamFriendRoom"}) || !TapWhenOffered("Button_Play")) return;
     if (!WaitFor([](const View& view) { return view.Text("Text_RoomCode").starts_with('0'); }, 10)) return;
-    const Offer offer{Table::PrivateTeam, Look().Text("Text_RoomCode"), index_};
+    const Offer offer{Table::PrivateTeam, Look().Text("Text_RoomCode"), index_, Current()};
     const std::string room = server_.Get("/inspect/users/" + Current())["room_id"].Text();
     AwaitGuest(offer, [this, &room](const View&) { return HumansIn(room) >= 2; });
     const std::vector<Json> rooms = server_.Get("/inspect/rooms").Items();
@@ -446,7 +493,7 @@ class Device {
     constexpr std::string_view kCaption = "Team Code : ";
     const auto showsCode = [kCaption](const View& view) { return view.Text("Text_TeamCode").starts_with(kCaption); };
     if (!WaitFor(showsCode, 10)) return;
-    const Offer offer{Table::TeamCode, Look().Text("Text_TeamCode").substr(kCaption.size()), index_};
+    const Offer offer{Table::TeamCode, Look().Text("Text_TeamCode").substr(kCaption.size()), index_, Current()};
     if (AwaitGuest(offer, [](const View& view) { return view.Screen() == "online"; }))
       EnterRoom(/*videoInsured=*/false);
   }
@@ -505,22 +552,27 @@ class Device {
   }
 
   // False when the match screen never came.
-  bool EnterRoom(bool videoInsured) {
-    if (!WaitFor([](const View& view) { return view.Screen() == "online"; }, 30)) return false;
+  // After a challenge accepted at the results of room `left`, the room must be another.
+  bool EnterRoom(bool videoInsured, const std::string& left = "") {
     const std::string user = Current();
-    const std::string room = server_.Get("/inspect/users/" + user)["room_id"].Text();
-    if (videoInsured && !room.empty()) {
-      books[user].videoInsuredRooms.insert(room);
-      books[user].insuranceUncertain = false;
-    }
+    std::string room;
+    const auto entered = [&](const View& view) {
+      if (view.Screen() != "online") return false;
+      room = server_.Get("/inspect/users/" + user)["room_id"].Text();
+      return left.empty() || (!room.empty() && room != left);
+    };
+    if (!WaitFor(entered, 30)) return false;
+    if (videoInsured && !room.empty()) books[user].videoInsuredRooms.insert(room);
     PlayMatch(room);
     return true;
   }
 
   void PlayMatch(const std::string& room) {
-    for (double played = 0; played < kMatchSeconds; played += kStepSeconds) {
+    bool isOver = false;
+    for (double played = 0; played < kMatchSeconds && !isOver; played += kStepSeconds) {
       const View view = Look();
-      if (view.TopPanel().starts_with("gameOver")) break;
+      isOver = view.TopPanel().starts_with("gameOver");
+      if (isOver) break;
       if (view.Screen() != "online") return;
       if (view.CanTap("DiceHandller") && chance_.OneIn(3) && Step({"request_booster_dice"})) {
         if (Tap("Button_BoostDice") && Tap("Button_LowDices") && Tap("DiceHandller"))
@@ -531,8 +583,62 @@ class Device {
       Wait(kStepSeconds);
     }
     if (!Step({"request_insurance_reward", true})) return;
+    if (isOver && !isAtAChallenge_ && (leaveByChallenge_ || chance_.OneIn(kChallengeOdds)))
+      return LeaveByChallenge(room);
     Do("back");
     TapWhenOffered("Panel_InsuranceRewardsPanel/Button_Claim", kPatience);
+  }
+
+  // While the results show, a friend's challenge or team invitation comes, and the player accepts it and leaves them:
+  // for the table that another game offers, when one does, and otherwise for one that has closed meanwhile. The server
+  // sends it as it would for friends, whom the soak's accounts are not.
+  void LeaveByChallenge(const std::string& room) {
+    const std::optional<Offer> offer = tableBoard.Take(index_);
+    const Json challenge = ChallengeTo(offer);
+    const std::string kind = challenge["req_type"].Text();
+    Trace(Concat("(a challenge ", kind, " to ", challenge["room_code"].Text(), ")"));
+    // Over a link that is down the server would push it instead, which a desktop does not show.
+    const bool sent =
+        WaitFor([this](const View&) { return IsOnline(); }, kSettleSeconds) && Emit("challenge_received", challenge);
+    const bool accepted = sent && TapWhenOffered("Button_AcceptRequest") && TapWhenOffered("Button_Yes");
+    if (!accepted) {
+      if (offer) tableBoard.GiveBack(*offer);
+      return;
+    }
+    ++figures.resultsLeftBy[Concat(kind, offer ? "" : " to a closed table")];
+    const std::string user = Current();
+    const auto hasLeft = [this, &user, &room](const View&) {
+      return server_.Get("/inspect/users/" + user)["room_id"].Text() != room;
+    };
+    if (!WaitFor(hasLeft, 20))
+      return mismatches.push_back(Concat(user, ": still in room ", room, " after a challenge"));
+    if (!offer) return;
+    isAtAChallenge_ = true;
+    if (!EnterRoom(/*videoInsured=*/false, room)) tableBoard.GiveBack(*offer);
+    isAtAChallenge_ = false;
+  }
+
+  // What the server sends for an invitation to the table of `offer`, or to one that no longer is.
+  Json ChallengeTo(const std::optional<Offer>& offer) {
+    static constexpr std::array kKinds = {"SOLOFRIEND", "TEAMFRIEND", "TEAMRANDOM"};
+    const Table table = offer ? offer->table : static_cast<Table>(chance_.Pick(std::ssize(kKinds)));
+    int64_t bet = kSmallestTable;
+    int64_t mode = kQuickMode;
+    for (const Json& state : server_.Get("/inspect/rooms").Items()) {
+      if (!offer || state["code"].Text() != offer->code) continue;
+      bet = state["bet"].Long();
+      mode = state["mode"].Long();
+    }
+    const std::string sender = offer ? offer->hostUser : "";
+    return {{"sender_username", offer ? server_.Get("/inspect/users/" + sender)["name"].Text() : "A friend"},
+            {"sender_userid", sender},
+            {"room_code", offer ? offer->code : kClosedTable},
+            {"room_coin", std::to_string(bet)},
+            {"user_dp_id", "1"},
+            {"game_mode", mode},
+            {"fb_token", ""},
+            {"req_type", kKinds.at(static_cast<size_t>(table))},
+            {"profile_picurl", ""}};
   }
 
   void OfflineBoosts() {
@@ -577,12 +683,15 @@ class Device {
   bool TapClaim(const char* cause, const std::string& button) {
     if (!WaitFor([&button](const View& view) { return view.CanTap(button); }, kPatience / kSpeed + 5)) return false;
     const std::vector<Json> entries = server_.Get("/inspect/ledger?user_id=" + Current()).Items();
-    const Claim claim{.cause = cause, .lastSeq = entries.empty() ? 0 : entries.back()["seq"].Long()};
-    if (!Tap(button)) return false;
-    std::vector<Claim>& claims = books[Current()].claims;
-    claims.push_back(claim);
-    openClaim_ = {.user = Current(), .index = claims.size() - 1, .messagesBefore = messagesSeen_.size()};
-    return true;
+    const std::string user = Current();
+    std::vector<Claim>& claims = books[user].claims;
+    // Open before the tap, which a kill may follow at once.
+    claims.push_back({.cause = cause, .lastSeq = entries.empty() ? 0 : entries.back()["seq"].Long()});
+    openClaim_ = {.user = user, .index = claims.size() - 1, .messagesBefore = messagesSeen_.size()};
+    if (Tap(button)) return true;
+    books[user].claims.pop_back();
+    openClaim_.reset();
+    return false;
   }
 
   // Back in the lobby after the flow of a claim: whether the player was told that it came to nothing.
@@ -599,15 +708,23 @@ class Device {
 
   // Before a step: at random, one fault that fits it. False when the flow cannot go on.
   bool Step(const Moment& moment) {
+    if (brokenOff_) return false;
     if (isCalm_ || !chance_.OneIn(kFaultOdds)) return true;
-    std::vector<Fault> fitting = {Fault::CutAtSignIn, Fault::CutTwice, Fault::Restart, Fault::Switch};
+    std::vector<Fault> fitting = {Fault::CutAtSignIn, Fault::CutTwice, Fault::Restart, Fault::Switch,
+                                  Fault::KillWithin};
     if (current_ == 1) fitting.push_back(Fault::TokenGone);
     if (*moment.request)
       fitting.insert(fitting.end(), {Fault::CutBeforeRequest, Fault::RequestLost, Fault::AnswerLost});
+    if (kEconomyRequests.contains(moment.request))
+      fitting.insert(fitting.end(), {Fault::FailedOnServer, Fault::AnswerTwice, Fault::AnswerLate});
+    // A guest whose session is refused has lost its account with it, so only the Google account's is.
+    if (kEconomyRequests.contains(moment.request) && current_ == 1) fitting.push_back(Fault::RefusedWhileWaiting);
     if (moment.collects) fitting.push_back(Fault::CutBeforeCollect);
     const Fault fault = chance_.AnyOf(fitting);
-    ++figures.faults[kFaultNames.at(static_cast<size_t>(fault))];
-    Trace(Concat("fault: ", kFaultNames.at(static_cast<size_t>(fault)), " ", moment.request));
+    // These two strike only after the flow's next tap, and are counted when they do.
+    if (fault == Fault::KillWithin) return killAfterTap_ = true;
+    if (fault == Fault::RefusedWhileWaiting) return RefuseWhileWaiting(moment);
+    Count(fault, moment.request);
     const int seconds = 1 + chance_.Pick(4);
     switch (fault) {
       case Fault::CutBeforeRequest:
@@ -616,6 +733,13 @@ class Device {
       case Fault::AnswerLost: return Cut({{"cut_on", moment.request}, {"cut_answered", 1}});
       case Fault::CutAtSignIn: return Cut({{"cut_seconds", 0}, {"cut_on", "get_userdata"}});
       case Fault::CutTwice: return Cut({{"cut_seconds", 0}, {"cut_on", "get_userdata"}, {"cut_answered", 1}});
+      case Fault::FailedOnServer: return Cut({{"fail_on", moment.request}});
+      case Fault::AnswerTwice: return Cut({{"repeat_on", moment.request}});
+      case Fault::AnswerLate:
+        return Cut({{"delay_on", moment.request}, {"delay_seconds", 1 + chance_.Pick(kLateAnswerSeconds)}});
+      case Fault::KillWithin:
+      case Fault::KillAfterAd:
+      case Fault::RefusedWhileWaiting: break;
       case Fault::Restart: Restart(); return false;
       case Fault::Switch:
         ToTheLobby();
@@ -624,6 +748,52 @@ class Device {
       case Fault::TokenGone: ForgetToken(); return false;
     }
     return true;
+  }
+
+  // The link drops with the claim that the step makes waiting, in one of three ways: the request lost, its answer lost,
+  // or the link down for a while before it. The next sign-in that reaches the server is refused as an expired session,
+  // and the player signs in to the guest from the login panel: nothing of the Google account's may go under it.
+  bool RefuseWhileWaiting(const Moment& moment) {
+    switchAtTheLoginPanel_ = true;
+    switch (chance_.Pick(3)) {
+      case 0:
+        Count(Fault::RefusedWhileWaiting, moment.request);
+        return Cut({{"cut_on", moment.request}, {"refuse_sign_in", 1}});
+      case 1:
+        Count(Fault::RefusedWhileWaiting, moment.request);
+        return Cut({{"cut_on", moment.request}, {"cut_answered", 1}, {"refuse_sign_in", 1}});
+      default: break;
+    }
+    // Cut after the request has gone out, so that its claim waits for the link.
+    cutAfterTap_ = 1 + chance_.Pick(kLongestRefusedCut);
+    requestAfterTap_ = moment.request;
+    return true;
+  }
+
+  void Count(Fault fault, const std::string& request = "") {
+    ++figures.faults[kFaultNames.at(static_cast<size_t>(fault))];
+    if (fault == Fault::RefusedWhileWaiting) ++figures.refusedWhileWaiting[request];
+    Trace(Concat("fault: ", kFaultNames.at(static_cast<size_t>(fault)), " ", request));
+  }
+
+  // Just after a tap of the flow, a fault that a step planned: a kill at a random instant of the next few tenths of a
+  // second, or the link cut while the request of the tap is on its way.
+  void StrikeAfterTap() {
+    if (std::exchange(killAfterTap_, false)) KillWithin();
+    if (const int seconds = std::exchange(cutAfterTap_, 0); seconds > 0) {
+      Count(Fault::RefusedWhileWaiting, requestAfterTap_);
+      Cut({{"cut_seconds", seconds}, {"refuse_sign_in", 1}});
+    }
+  }
+
+  // Lets a random part of the next few tenths of a second pass, and kills the game then. The flow breaks off.
+  void KillWithin(Fault fault = Fault::KillWithin) {
+    Count(fault);
+    const double delay = chance_.Pick(static_cast<int>(kLongestKillDelay * 1000) + 1) / 1000.0;
+    Do(Concat("wait ", delay));
+    Trace(Concat("(killed ", delay, " s later)"));
+    brokenOff_ = true;
+    Restart();
   }
 
   bool Cut(const Json& faults) {
@@ -658,11 +828,30 @@ class Device {
 
   // The ad plays to its end, unless a fault strikes on the way. A video that was watched to its end is counted, also
   // when it ends on the way back to the lobby.
-  bool WatchAd(int& watched) {
+  // `request` is what the game sends once the ad has ended.
+  bool WatchAd(int& watched, const char* request) {
     if (!WaitFor(ShowsAd, 10)) return false;
     watching_ = &watched;
-    if (!Step({})) return false;
+    if (!Step({request})) return false;
+    if (!isCalm_ && chance_.OneIn(kKillAfterAdOdds)) return KillAfterTheAd();
     return WaitFor([this](const View& view) { return !ShowsAd(view) && SawAdEnd(); }, 20);
+  }
+
+  // Lets the ad run to its last second, then steps finely until it has closed, so that the kill falls within a few
+  // tenths of a second of the close, as the player's would. The video was watched to its end.
+  bool KillAfterTheAd() {
+    const auto lastSecond = [](const View& view) {
+      return !ShowsAd(view) || view.Text("Sheets/HouseAd/Text_Countdown").ends_with(" 1");
+    };
+    if (!WaitFor(lastSecond, 20)) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ShowsAd(Look())) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Wait(kFineStep);
+    }
+    if (!SawAdEnd()) return false;
+    KillWithin(Fault::KillAfterAd);
+    return false;
   }
 
   // True when an ad was being watched; counts it.
@@ -688,11 +877,11 @@ class Device {
       TapWhenOffered(Concat("Button_Account_", email_));
     }
     current_ = account;
-    ToTheLobby();
+    ToTheLobby();  // which may sign in to the guest instead, at a refusal of the Google account's session
     const std::string id = SignedInUser();
     Trace("(signed in as " + id + ")");
-    if (accounts_[account].empty()) accounts_[account] = id;
-    if (id != accounts_[account]) throw std::runtime_error(Concat("signed in as ", id, " for ", accounts_[account]));
+    if (accounts_[current_].empty()) accounts_[current_] = id;
+    if (id != accounts_[current_]) throw std::runtime_error(Concat("signed in as ", id, " for ", accounts_[current_]));
   }
 
   // The id that the game keeps of its last sign-in.
@@ -715,6 +904,12 @@ class Device {
         return std::string(asksToLeave ? "tap Button_Yes" : "tap Button_No");
       }
       if (view.TopPanel() == "loginPanel") {
+        if (current_ == 1 && std::exchange(sessionRefusedSeen_, false) &&
+            std::exchange(switchAtTheLoginPanel_, false)) {
+          Trace("(the guest signs in at the refusal)");
+          ++figures.switchesAtARefusal;
+          current_ = 0;
+        }
         return std::string(current_ == 0 ? "tap Button_GuestLogin" : "tap Button_GoogleLogin");
       }
       if (view.CanTap(Concat("Button_Account_", email_))) return Concat("tap Button_Account_", email_);
@@ -734,7 +929,7 @@ class Device {
           const View view = Look();
           if (!ShowsAd(view)) SawAdEnd();
           if (IsIdleLobby(view)) {
-            if (server_.Get("/inspect/users/" + CurrentOrAny())["online"].Bool()) return true;
+            if (IsOnline()) return true;
             Do("wait 0.25");  // for the sign-in
             return false;
           }
@@ -743,6 +938,19 @@ class Device {
         },
         90);
     if (!reached) throw std::runtime_error("No way back to the lobby from " + Look().look.Dump());
+  }
+
+  bool IsOnline() const { return server_.Get("/inspect/users/" + CurrentOrAny())["online"].Bool(); }
+
+  // False when the link dropped before it could go.
+  bool Emit(const std::string& event, const Json& payload) const {
+    try {
+      server_.Post("/inspect/emit", {{"user_id", Current()}, {"event", event}, {"payload", payload}});
+      return true;
+    } catch (const std::runtime_error&) {
+      if (IsOnline()) throw;
+      return false;
+    }
   }
 
   std::string CurrentOrAny() const { return accounts_.at(current_).empty() ? SignedInUser() : accounts_.at(current_); }
@@ -771,7 +979,9 @@ class Device {
 
   bool Tap(const std::string& path) {
     Trace("tap " + path);
-    return game.Command("tap " + path)["ok"].Bool();
+    const bool tapped = game.Command("tap " + path)["ok"].Bool();
+    if (tapped) StrikeAfterTap();
+    return tapped;
   }
 
   void Do(const std::string& command) {
@@ -804,11 +1014,66 @@ class Device {
   // A message on top has been seen by the player, also when something else closes it before the soak taps it away
   // (a prize handed over at the sign-in closes every panel).
   void NoteMessage(const View& view) {
+    const int64_t lookedBefore = std::exchange(lastLookAt_, UnixMilliseconds());
+    NoteResult(view, "daily_bonus", "Button_CollectBonus", bonusShowing_);
+    NoteResult(view, "lucky_roll", "Panel_LuckyDiceBonusRewardPanel/Button_Collect", prizeShowing_);
+    HoldPurchaseThanks(view);
     const std::string showing = view.CanTap("Button_Ok") ? view.Text("Text_DialogueMessage") : "";
     if (showing == std::exchange(messageShowing_, showing) || showing.empty()) return;
+    if (showing == kSessionOver) sessionRefusedSeen_ = true;
+    if (showing.starts_with(kPurchaseWaits)) HoldPurchaseMessage(showing, lookedBefore);
     ++figures.refusalsSeen[showing];
     messagesSeen_.push_back(showing);
     Trace(Concat("(saw \"", showing, "\")"));
+  }
+
+  // The chest of a daily bonus or the prize of a lucky roll comes into sight.
+  void NoteResult(const View& view, const char* cause, const char* button, bool& showing) {
+    const bool shows = view.CanTap(button);
+    if (shows && !showing) ++books[Current()].resultsSeen[cause];
+    showing = shows;
+  }
+
+  // That a purchase waits is true only while one of this phone's accounts has a purchase that the server has not
+  // credited. It was not showing at the look before, so a purchase credited before that look cannot be the one it
+  // speaks of.
+  void HoldPurchaseMessage(const std::string& message, int64_t lookedBefore) {
+    ++figures.messagesHeld;
+    for (const std::string& user : accounts_) {
+      int credited = 0;
+      for (const Json& entry : server_.Get("/inspect/ledger?user_id=" + user).Items()) {
+        credited += entry["cause"].Text() == "purchase" && entry["at"].Long() < lookedBefore ? 1 : 0;
+      }
+      int bought = 0;
+      for (const auto& [product, count] : books[user].bought) bought += count;
+      if (credited < bought) return;
+    }
+    mismatches.push_back(Concat(Current(), " was shown \"", message, "\" with every purchase credited"));
+  }
+
+  // The server's thanks for a purchase of coins or diamonds speak to its buyer, who must be the account signed in and
+  // have had at least as many purchases credited as it was thanked for.
+  void HoldPurchaseThanks(const View& view) {
+    std::string thanks;
+    for (const auto& [path, text] : view.look["texts"].Members()) {
+      if (path.find(kRewardsPanel) != std::string::npos && text.Text().ends_with(kPurchaseThanksEnd))
+        thanks = text.Text();
+    }
+    if (thanks == std::exchange(thanksShowing_, thanks) || thanks.empty()) return;
+    ++figures.messagesHeld;
+    const int shown = ++thanksShown_[Current()];
+    int credited = 0;
+    for (const Json& entry : server_.Get("/inspect/ledger?user_id=" + Current()).Items())
+      credited += entry["cause"].Text() == "purchase" ? 1 : 0;
+    if (shown <= credited) return;
+    mismatches.push_back(
+        Concat(Current(), " was shown \"", thanks, "\" ", shown, " times for ", credited, " purchases"));
+    thanksShown_[Current()] = credited;  // so that one false thanks is told once
+  }
+
+  static int64_t UnixMilliseconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
   }
 
   void Trace(const std::string& step) {
@@ -838,215 +1103,22 @@ class Device {
   std::optional<OpenClaim> openClaim_;
   std::vector<std::string> messagesSeen_;
   std::string messageShowing_;
+  int64_t lastLookAt_ = 0;  // Unix milliseconds
+  std::string thanksShowing_;
+  std::map<std::string, int> thanksShown_;  // by user id
+  bool bonusShowing_ = false;
+  bool prizeShowing_ = false;
   bool isCalm_ = false;
+  bool killAfterTap_ = false;
+  int cutAfterTap_ = 0;  // game seconds that the link goes down for after the next tap
+  std::string requestAfterTap_;
+  bool brokenOff_ = false;              // the flow was killed within a step, and goes no further
+  bool switchAtTheLoginPanel_ = false;  // a planned refusal of the Google account's session
+  bool sessionRefusedSeen_ = false;
+  bool isAtAChallenge_ = false;
+  bool mustInsure_ = false;
+  bool leaveByChallenge_ = false;
   std::vector<std::string> trail_;
-};
-
-// The server's books, held to the soak's own at rest.
-class Audit {
- public:
-  explicit Audit(const DevServer& server) : server_(server) {
-    for (const Json& user : server.Get("/inspect/users").Items()) {
-      referralCodes_[user["user_id"].Text()] = user["referral_code"].Text();
-    }
-    for (const Json& room : server.Get("/inspect/rooms").Items()) rooms_[room["id"].Text()] = room;
-    for (const Json& entry : server.Get("/inspect/ledger").Items()) {
-      const std::string detail = entry["detail"].Text();
-      if (entry["cause"].Text() == "referral" && detail.starts_with("entered ")) ++referralsOf_[detail.substr(8)];
-    }
-  }
-
-  void Check(const std::string& user, const Account& books) {
-    user_ = user;
-    entries_ = server_.Get("/inspect/ledger?user_id=" + user).Items();
-    if (Soak::instance->trace) {
-      for (const Json& entry : entries_) std::cout << user << " " << entry.Dump() << '\n';
-    }
-    CheckBalances();
-    CheckPurchases(books);
-    CheckRewards(books);
-    CheckRooms(books);
-    CheckReferrals();
-  }
-
-  std::vector<std::string> mismatches;
-  int roomsForgotten = 0;
-  std::map<std::string, std::set<std::string>> roomsByKind;  // the rooms held to the ledger, by id
-  int claimsCredited = 0;
-  int claimsRefused = 0;
-  int claimsCutShort = 0;
-
- private:
-  // The entries of one cause, of any currency unless one is named.
-  std::vector<Json> Of(const std::string& cause, const std::string& currency = "") const {
-    std::vector<Json> found;
-    for (const Json& entry : entries_) {
-      if (entry["cause"].Text() == cause && (currency.empty() || entry["currency"].Text() == currency))
-        found.push_back(entry);
-    }
-    return found;
-  }
-
-  static int64_t Sum(const std::vector<Json>& entries) {
-    int64_t sum = 0;
-    for (const Json& entry : entries) sum += entry["amount"].Long();
-    return sum;
-  }
-
-  void Expect(bool holds, const std::string& what) {
-    if (!holds) mismatches.push_back(Concat(user_, ": ", what));
-  }
-
-  void ExpectEqual(int64_t found, int64_t expected, const std::string& what) {
-    Expect(found == expected, Concat(what, ": the ledger has ", found, ", the soak expects ", expected));
-  }
-
-  void CheckBalances() {
-    const Json record = server_.Get("/inspect/users/" + user_);
-    for (const auto& [currency, field] :
-         {std::pair{"coins", "coins"}, {"diamonds", "diamonds"}, {"lucky_rolls", "luckyRolls"}}) {
-      std::vector<Json> moves;
-      for (const Json& entry : entries_) {
-        if (entry["currency"].Text() == currency) moves.push_back(entry);
-      }
-      const int64_t balance = record[field].Long();
-      ExpectEqual(Sum(moves), balance, Concat("the sum of the ", currency));
-      ExpectEqual(moves.empty() ? 0 : moves.back()["balance"].Long(), balance,
-                  Concat("the last balance of ", currency));
-    }
-  }
-
-  void CheckPurchases(const Account& books) {
-    std::map<std::string, int> credited;
-    for (const Json& entry : Of("purchase")) {
-      const std::string detail = entry["detail"].Text();
-      ++credited[detail.substr(0, detail.find(' '))];
-    }
-    std::set<std::string> products;
-    for (const auto& [product, count] : credited) products.insert(product);
-    for (const auto& [product, count] : books.bought) products.insert(product);
-    for (const std::string& product : products) {
-      const auto bought = books.bought.find(product);
-      ExpectEqual(credited[product], bought == books.bought.end() ? 0 : bought->second, "purchases of " + product);
-    }
-  }
-
-  void CheckRewards(const Account& books) {
-    ExpectEqual(std::ssize(Of("video")), books.videos, "videos");
-    ExpectEqual(std::ssize(Of("video_ladder")), std::min(books.ladderVideos, kLadderRungs), "ladder videos");
-    CheckClaims(books);
-    ExpectEqual(-Sum(Of("offline_boost")), books.offlineBoostDiamonds, "diamonds for offline boosts");
-    Expect(std::ssize(Of("league_prize")) >= books.leagueWins, Concat("fewer league prizes than ", books.leagueWins));
-  }
-
-  // Each claim is credited once, or came to nothing with a message that the player saw, or was cut short by a kill.
-  void CheckClaims(const Account& books) {
-    const auto isCredit = [](const Json& entry, const std::string& cause) {
-      const std::string currency = entry["currency"].Text();
-      // A bonus pays coins and diamonds, a bought roll costs a lucky die: one entry of each claim is its credit.
-      return entry["cause"].Text() == cause &&
-             (cause == "daily_bonus" ? currency == "coins" : currency != "lucky_rolls");
-    };
-    for (size_t index = 0; index < books.claims.size(); ++index) {
-      const Claim& claim = books.claims[index];
-      int64_t until = std::numeric_limits<int64_t>::max();
-      for (size_t next = index + 1; next < books.claims.size(); ++next) {
-        if (books.claims[next].cause == claim.cause) {
-          until = books.claims[next].lastSeq;
-          break;
-        }
-      }
-      int64_t credits = 0;
-      for (const Json& entry : entries_) {
-        const int64_t seq = entry["seq"].Long();
-        if (seq > claim.lastSeq && seq <= until && isCredit(entry, claim.cause)) ++credits;
-      }
-      const std::string what = Concat(claim.cause, " claim ", index + 1);
-      Expect(credits <= 1, Concat(what, " credited ", credits, " times"));
-      if (credits == 1) {
-        ++claimsCredited;
-      } else if (claim.refusalSeen) {
-        ++claimsRefused;
-      } else if (claim.cutShort) {
-        ++claimsCutShort;
-      } else {
-        std::string steps;
-        for (const std::string& step : claim.steps) steps += "; " + step;
-        Expect(false, Concat(what, " neither credited nor refused where the player saw it, after entry ", claim.lastSeq,
-                             ": the steps from its tap", steps));
-      }
-    }
-  }
-
-  void CheckRooms(const Account& books) {
-    std::map<std::string, std::map<std::string, std::vector<Json>>> byRoom;  // room, cause
-    for (const char* cause : {"bet", "insurance_premium", "prize", "boost", "gift"}) {
-      for (const Json& entry : Of(cause)) {
-        const std::string detail = entry["detail"].Text();
-        byRoom[detail.substr(0, detail.find(' '))][cause].push_back(entry);
-      }
-    }
-    int64_t insuranceDue = 0;
-    bool isEveryRoomKept = true;
-    for (auto& [room, causes] : byRoom) {
-      const std::string where = "room " + room;
-      Expect(causes["bet"].size() == 1, Concat(where, ": ", causes["bet"].size(), " bets"));
-      Expect(causes["insurance_premium"].size() <= 1, where + ": a premium charged twice");
-      const auto taps = [&room](const std::map<std::string, int>& counts) {
-        const auto found = counts.find(room);
-        return found == counts.end() ? 0 : found->second;
-      };
-      Expect(std::ssize(causes["boost"]) <= std::min(taps(books.boostTaps), kOnlineBoostsPerMatch),
-             Concat(where, ": ", causes["boost"].size(), " boosts for ", taps(books.boostTaps), " taps"));
-      Expect(std::ssize(causes["gift"]) <= taps(books.giftTaps),
-             Concat(where, ": ", causes["gift"].size(), " gifts for ", taps(books.giftTaps), " taps"));
-
-      // The server remembers only so many finished rooms.
-      const auto kept = rooms_.find(room);
-      if (kept == rooms_.end()) {
-        ++roomsForgotten;
-        isEveryRoomKept = false;
-        continue;
-      }
-      const Json& state = kept->second;
-      Expect(state["state"].Text() == "finished", where + " is not over at rest");
-      roomsByKind[state["kind"].Text()].insert(room);
-      for (const Json& seat : state["players"].Items()) {
-        if (seat["user_id"].Text() != user_) continue;
-        ExpectEqual(Sum(causes["prize"]), seat["prize"].Long(), where + ": the prize");
-        const bool insured = !causes["insurance_premium"].empty() || books.videoInsuredRooms.contains(room);
-        if (insured && seat["prize"].Long() == 0 && seat["status"].Int() != kLeftStatus) {
-          insuranceDue += state["bet"].Long() / 2;
-        }
-      }
-    }
-    // A video-insured join that the soak did not see through leaves the payouts unknown.
-    if (!books.insuranceUncertain && isEveryRoomKept)
-      ExpectEqual(Sum(Of("insurance")), insuranceDue, "insurance payouts");
-  }
-
-  void CheckReferrals() {
-    Expect(EnteredCount() <= 1, "more than one referral code entered");
-    int64_t owned = 0;
-    for (const Json& entry : Of("referral")) {
-      const std::string detail = entry["detail"].Text();
-      if (detail.starts_with("owner of ")) owned += ParseInteger(detail.substr(9)).value_or(0);
-    }
-    ExpectEqual(owned, referralsOf_[referralCodes_[user_]], "friends paid for");
-  }
-
-  size_t EnteredCount() const {
-    size_t count = 0;
-    for (const Json& entry : Of("referral")) count += entry["detail"].Text().starts_with("entered ") ? 1 : 0;
-    return count;
-  }
-
-  const DevServer& server_;
-  std::map<std::string, std::string> referralCodes_;
-  std::map<std::string, int64_t> referralsOf_;  // by code
-  std::map<std::string, Json> rooms_;           // by id
-  std::string user_;
-  std::vector<Json> entries_;
 };
 
 class Ledger : public testing::Test {
@@ -1057,6 +1129,7 @@ class Ledger : public testing::Test {
   }
 
   DevServer server{ParseJson(kSettings), kSpeed, static_cast<int>(Soak::instance->seed)};
+  RoomWatch roomWatch{server};
   std::deque<Device> devices;
 };
 
@@ -1096,7 +1169,7 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
        std::chrono::steady_clock::now() < deadline && !AreRoomsOver();) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  Audit audit(server);
+  Audit audit(server, roomWatch.Rooms());
   Figures figures;
   std::vector<std::string> mismatches;
   for (const Device& device : devices) {
@@ -1108,6 +1181,8 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
     }
   }
   mismatches.insert(mismatches.end(), audit.mismatches.begin(), audit.mismatches.end());
+  if (audit.insuredLossesUnheld > 0 && audit.insuredLossesHeld == 0)
+    mismatches.push_back(Concat("the payouts of none of ", audit.insuredLossesUnheld, " insured losses were held"));
   // No account was ever replaced by a new guest: there are still the two of each phone.
   if (const size_t accounts = server.Get("/inspect/users").Items().size(); accounts != 2 * kDevices)
     mismatches.push_back(Concat(accounts, " accounts on the server"));
@@ -1120,12 +1195,21 @@ TEST_F(Ledger, HoldsEveryCreditAndDebitToWhatWasDone) {
   for (const auto& [kind, count] : figures.faults) std::cout << ' ' << kind << ' ' << count << ',';
   std::cout << "\nrefusals seen:";
   for (const auto& [text, count] : figures.refusalsSeen) std::cout << " \"" << text << "\" " << count << ',';
+  std::cout << "\nresults left by accepting:";
+  for (const auto& [kind, count] : figures.resultsLeftBy) std::cout << ' ' << kind << ' ' << count << ',';
+  std::cout << "\nsign-ins refused while a claim waited, by its request:";
+  for (const auto& [request, count] : figures.refusedWhileWaiting) std::cout << ' ' << request << ' ' << count << ',';
+  std::cout << "\nswitches to the guest at a refused sign-in: " << figures.switchesAtARefusal;
   std::cout << "\nrooms played to their results:";
   for (const auto& [kind, rooms] : audit.roomsByKind) std::cout << ' ' << kind << ' ' << rooms.size() << ',';
   std::cout << "\nclaims of the daily bonus and lucky rolls: " << audit.claimsCredited << " credited, "
             << audit.claimsRefused << " refused where the player saw it, " << audit.claimsCutShort
             << " cut short by a kill\n";
-  std::cout << mismatches.size() << " mismatches; " << audit.roomsForgotten << " rooms no longer kept\n";
+  std::cout << "insurance payouts held for " << audit.payoutAccountsHeld << " of " << 2 * kDevices << " accounts and "
+            << audit.insuredLossesHeld << " insured losses; " << audit.insuredLossesUnheld << " losses not held\n";
+  std::cout << "dues at rest held on " << figures.duesHeld << " of " << kDevices
+            << " devices; messages held to the ledger when they showed: " << figures.messagesHeld << "\n";
+  std::cout << mismatches.size() << " mismatches; " << audit.roomsUnseen << " rooms never seen\n";
 }
 
 }  // namespace

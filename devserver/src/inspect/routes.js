@@ -32,13 +32,14 @@ function describeRoom({ id, code, kind, state, bet, mode, seats, match }) {
     turn: match?.turn ?? null,
     dice: match?.dice ?? [],
     event_id: match?.eventId ?? 0,
-    players: seats.map(({ user, peer, status, prize, snapshots }) => ({
+    players: seats.map(({ user, peer, status, prize, insurance, snapshots }) => ({
       user_id: user.id,
       name: user.name,
       bot: user.isHouse,
       peer,
       status,
       prize: prize ?? null,
+      insurance,
       snapshots,
       tokens: match?.board.tokens[peer] ?? [YARD, YARD, YARD, YARD],
     })),
