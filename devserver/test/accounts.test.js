@@ -55,6 +55,19 @@ test('a refused sign-in ends that one session as expired, once, and the account 
   assert.deepEqual([again.answer.status, again.id], [true, client.id]);
 });
 
+test('a hanging sign-in loses so many answers on an open link, and the one after them comes', async (t) => {
+  const server = await serve(t);
+  const client = await server.guest();
+  await server.post('/inspect/faults', { user_id: client.id, hang_sign_in: 2 });
+  const link = server.connect();
+  link.send('get_userdata', { auth_token: client.token, app_version: '1.0' });
+  link.send('get_userdata', { auth_token: client.token, app_version: '1.0' });
+  const { answer } = await link.signIn(client.token);
+  assert.deepEqual([answer.status, answer.data.user_id], [true, client.id]);
+  assert.deepEqual((await link.unread()).filter((event) => event === 'user_data'), []);
+  assert.equal((await server.get(`/inspect/users/${client.id}`)).online, true);
+});
+
 test('what a link holds from before a refused sign-in is served for nobody, not for the next account', async (t) => {
   const server = await serve(t);
   const owner = await server.connect().register('add_googleuser', { google_userid: 'g1', disp_name: 'Owner' });

@@ -107,6 +107,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   bool GetMyDataFromPrefs();
   void SetMyDataToTheGameWhenUserNotConnected();
 
+  static constexpr const char* kLoadingData = "Loading Data...";
+
   bool isUserAlreadyEnterIntoTheGameWhenNetNotConnected = false;
   // From its "user_data" until the link or the sign-in kind changes. The server keeps what arrives before a sign-in
   // for the account that signs in next.
@@ -136,6 +138,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // ---- Sign-in ----
  public:
   void RequestUserData(const std::string& authToken);
+  // The player goes on without waiting for the sign-in, which is still tried.
+  void EnterWhileSignInWaits();
   void RequestAddGuestUser();
   void RequestAddGoogleUser(const std::string& email, const std::string& userId, const std::string& displayName,
                             const std::string& photoUrl);
@@ -147,10 +151,13 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   void RequestCheckUpdateIsRequireForTheUser();
   void ResponseOfUpdateIsRequireForTheUser(const Json& answer);
   void SignInAsStored();
+  bool SendSignIn(const std::string& authToken);
   void ResponseAuthToken(const Json& answer);
   void ResponseUserData(const Json& answer);
   void ShowUserInLobby(const UserData& user);
   void LookForInterruptedRoom();
+
+  TaskHandle unansweredSignIn_;
 
   // ---- Account ----
  public:

@@ -213,4 +213,16 @@ TEST_F(PrivateRoomTest, AnAnswerOnAMatchScreenFirstEndsWhatItShowed) {
   }
 }
 
+// Before the start a lost link covers nothing, so that back and Yes lead out of a table; the leave goes when it can.
+TEST_F(PrivateRoomTest, WithoutALinkBackAndYesStillLeaveTheTable) {
+  SignIn();
+  PushPrivateLobby({0}, 0);
+  server.DropLink();
+  server.ReportConnectivity(false);
+  Back();
+  Tap("Button_Yes");
+  EXPECT_EQ(Screen(), "lobby");
+  EXPECT_EQ(server.Count("friend_remove_join"), 1);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // Leaving a room, finishing, and the results.
+#include "lobby/panels/ui_manager.h"
 #include "lobby/team_up/team_up_mode_manager.h"
 #include "support/room_test.h"
 
@@ -197,6 +198,25 @@ TEST_F(RoomEndTest, TeamResultsGroupThePlayersByTeam) {
   EXPECT_EQ(Text("Panel_WinnerTeam/Panel_SecondPlayerWinInfo/Text_PlayerName"), "Player 3");
   EXPECT_EQ(Text("Panel_OtherTeam/Panel_FirstPlayerWinInfo/Text_PlayerName"), "Mira Sol");
   EXPECT_FALSE(TeamUpModeManager::IsPlayInTeamUpModeInOnlineGamePlay());
+}
+
+// A link that stays lost does not hold the player in the match: after a long wait he may leave it.
+TEST_F(RoomEndTest, AMatchWhoseLinkStaysLostCanBeLeftAfterALongWait) {
+  StartMatch(4);
+  server.DropLink();
+  EXPECT_EQ(Text("progressPanel/Text_Message"), "Reconnecting..");
+  Back();
+  EXPECT_EQ(TopPanel(), "progressPanel");
+  // A link that comes back only to be lost again, before the sign-in is answered, is the same wait.
+  Wait(10);
+  server.RestoreLink();
+  server.DropLink();
+  Wait(10);
+  EXPECT_EQ(Text("Button_GoOn/Text"), "Leave");
+  Tap("Button_GoOn");
+  EXPECT_EQ(UIManager::instance->CurrentScreen(), Screen::Lobby);
+  EXPECT_EQ(server.Count("request_leave_game"), 1);
+  EXPECT_EQ(MultiPlayerManager::StoredRoomId(), "");
 }
 
 }  // namespace

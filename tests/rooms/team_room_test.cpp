@@ -217,4 +217,34 @@ TEST_F(TeamRoomTest, EnteringFromASoloMatchLeavesItUnderItsOwnNameAndClearsItsBo
   EXPECT_TRUE(IsTeamUp());
 }
 
+// Without a link the team is left at once, by the back key or the cross, and the game can be quit; the leave goes out
+// when the link returns, and its late answer closes nothing that the player has opened since.
+TEST_F(TeamRoomTest, WithoutALinkTheTeamIsLeftAtOnceAndTheGameCanBeQuit) {
+  for (const char* way : {"back", "Button_LeaveTeam"}) {
+    SignIn();
+    FormTeam();
+    server.DropLink();
+    server.ReportConnectivity(false);
+    way == std::string("back") ? Back() : Tap(way);
+    Tap("Button_Yes");
+    EXPECT_EQ(TopPanel(), "messageDialoguePanel") << way;
+    EXPECT_THAT(Text("Text_DialogueMessage"), HasSubstr("You have left the team")) << way;
+    EXPECT_FALSE(IsTeamUp());
+    EXPECT_EQ(server.Count("reqTeamLeave"), 1);
+    Tap("Button_Ok");
+    EXPECT_THAT(OpenPanels(), IsEmpty());
+
+    server.ReportConnectivity(true);
+    server.RestoreLink();
+    Settle();
+    Tap("Button_TeamUp");
+    server.Acknowledge("reqTeamLeave", {{"status", true}});
+    EXPECT_EQ(TopPanel(), "teamUpSelectionPanelParent");
+    Back();
+    Back();
+    Tap("Button_Yes");
+    EXPECT_TRUE(HasQuit()) << way;
+  }
+}
+
 }  // namespace

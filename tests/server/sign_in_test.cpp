@@ -261,3 +261,94 @@ TEST_F(Session, ProfileAndCountryChangeOnlyWhenTheServerAgrees) {
   EXPECT_THAT(Preferences::instance->GetString("guest_my_data_storage"),
               testing::AllOf(HasSubstr("Zoë"), HasSubstr(R"("userCountryCode":"NO")")));
 }
+
+// The server signs in the link and leaves the answer out: "user_data" comes only once `answering` is set again.
+class SilentServer : public Session {
+ protected:
+  static constexpr double kPatience = 20;
+
+  SilentServer() {
+    server.OnRequest("get_userdata", [this](const Json&) {
+      if (!answering) return;
+      server.Push("game_setting", settings);
+      server.Push("user_data", {{"status", true}, {"message", ""}, {"data", user}});
+    });
+  }
+
+  bool answering = true;
+};
+
+TEST_F(SilentServer, AnUnansweredSignInNeverCoversAMatchOnThisDeviceAndIsTriedOnBehindIt) {
+  for (const std::vector<const char*>& taps :
+       {std::vector{"Button_Computer", "Panel_SelectPlayer/Button_Play"}, std::vector{"Button_Tutorial"}}) {
+    answering = true;
+    SignIn();
+    for (const char* tap : taps) Tap(tap);
+    const Screen screen = UIManager::instance->CurrentScreen();
+    ASSERT_NE(screen, Screen::Lobby) << taps.front();
+    answering = false;
+    Reconnect();
+    EXPECT_THAT(OpenPanels(), IsEmpty()) << taps.front();
+    Wait(kPatience + 0.5);
+    EXPECT_EQ(server.Count("get_userdata"), 2) << taps.front();
+    EXPECT_FALSE(MultiPlayerManager::instance->IsSignedInAs(kUserId));
+
+    answering = true;
+    Wait(kPatience);
+    EXPECT_TRUE(MultiPlayerManager::instance->IsSignedInAs(kUserId)) << taps.front();
+    EXPECT_EQ(server.Count("get_userdata"), 3);
+    EXPECT_THAT(OpenPanels(), IsEmpty());
+    EXPECT_EQ(UIManager::instance->CurrentScreen(), screen);
+  }
+}
+
+TEST_F(SilentServer, AProgressPanelThatHasWaitedLongOffersToWaitOnOrToPlayOffline) {
+  answering = false;
+  LaunchWithSession();
+  EXPECT_EQ(Text("progressPanel/Text_Message"), "Loading Data...");
+  EXPECT_FALSE(CanTap("Button_WaitOn"));
+  Wait(kPatience);
+  EXPECT_THAT(Text("Text_LongWait"), HasSubstr("The server is not answering."));
+  EXPECT_EQ(Text("Button_GoOn/Text"), "Play Offline");
+  Tap("Button_WaitOn");
+  EXPECT_FALSE(CanTap("Button_WaitOn"));
+  EXPECT_EQ(Text("progressPanel/Text_Message"), "Loading Data...");
+
+  Wait(kPatience);
+  Tap("Button_GoOn");
+  EXPECT_THAT(OpenPanels(), ElementsAre("playerSelectionPanelForOffline"));
+  answering = true;
+  Wait(kPatience);
+  EXPECT_TRUE(MultiPlayerManager::instance->IsSignedInAs(kUserId));
+  EXPECT_EQ(Text("Text_UserName"), "Mira Sol");
+  EXPECT_THAT(OpenPanels(), ElementsAre("playerSelectionPanelForOffline"));
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(SilentServer, ASignInLostWithItsLinkNoLongerCoversTheLobby) {
+  SignIn();
+  answering = false;
+  Reconnect();
+  EXPECT_EQ(Text("progressPanel/Text_Message"), "Loading Data...");
+  server.DropLink();
+  EXPECT_THAT(OpenPanels(), IsEmpty());
+  EXPECT_TRUE(CanTap("Button_Computer"));
+}
+
+TEST_F(SilentServer, AnAccountSignedOutOfWhileItsSignInWaitedIsNotSignedInToAgain) {
+  SignIn(FACEBOOK_LOGIN);
+  answering = false;
+  Reconnect();
+  Wait(kPatience);
+  Tap("Button_GoOn");
+  Back();
+  Tap("Button_Setting");
+  const int signIns = server.Count("get_userdata");
+  Tap("Button_FacebookLogOut");
+  EXPECT_EQ(TopPanel(), "loginPanel");
+  answering = true;
+  Wait(kPatience);
+  EXPECT_EQ(server.Count("get_userdata"), signIns);
+  EXPECT_FALSE(MultiPlayerManager::instance->IsSignedInAs(kUserId));
+  EXPECT_EQ(TopPanel(), "loginPanel");
+}

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "soak/accounts_made.h"
 #include "soak/invitations.h"
+#include "soak/monkey_links.h"
 #include "soak/soak.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
@@ -32,6 +33,7 @@ constexpr double kCatchUpSeconds = 2;
 // For the step of a frame; time counted twice would miss by far more.
 constexpr double kFillSlack = 0.005;
 constexpr int kIdleStepsToAKeypad = 3;
+constexpr int kIdleStepsToALinkErrand = 12;
 constexpr int kStepsToAQuit = 400;
 constexpr double kQuitSeconds = 60;
 constexpr int kStartsWithoutTheServerOneIn = 3;
@@ -129,6 +131,7 @@ class Player {
   // comes next; from anywhere a quit.
   void VisitAKeypadOrQuit(const std::vector<DriveProcess*>& all) {
     if (isPaused_) return;
+    if (chance_.OneIn(kIdleStepsToALinkErrand) && IsIdleLobby(Look())) return links.Run(all);
     if (chance_.OneIn(kIdleStepsToAKeypad) && IsIdleLobby(Look())) return VisitAKeypad(all);
     if (chance_.OneIn(kStepsToAQuit)) Quit(all);
   }
@@ -176,6 +179,7 @@ class Player {
     if (view.look["diagnostics"].Int() > 0) throw std::runtime_error("A diagnostic was reported");
     for (const Json& panel : view.look["panels"].Items()) panelsSeen.insert(panel.Text());
     if (HasTeamPanel(view)) hasSeenTeam_ = true;
+    links.CheckBoard(view);
   }
 
   void VisitAKeypad(const std::vector<DriveProcess*>& all) {
@@ -380,6 +384,14 @@ class Player {
   bool isPolicyToBeAgreed_ = false;
   std::map<std::string, int> taps_;
   std::deque<std::string> trail_;
+
+ public:
+  // After the members that it uses.
+  LinkErrands links{server_,
+                    game,
+                    chance_.Pick(1 << 30),
+                    {[this] { return Look(); }, [this](const std::string& command) { Do(command); },
+                     [this](const View& view) { return ChooseTap(view); }, [this] { Restart(); }}};
 };
 
 class Monkey : public GameTest {
@@ -416,6 +428,9 @@ class Monkey : public GameTest {
               << all.turnsChecked << " turns checked\n";
     std::cout << "Keypads visited: " << all.keypadsVisited << ", quits: " << all.quits << ", in " << all.keypadSteps
               << " steps\n";
+    LinkCounts links;
+    for (const Player& player : players) links += player.links.counts;
+    std::cout << links.Report();
     std::cout << accounts.Report() << '\n';
     invitations.Report(std::cout);
   }

@@ -62,11 +62,19 @@ export class Faults {
 
   #transmit(user, event, payload, send) {
     const plan = this.#plans.get(user.id);
+    if (this.#hangsSignIn(plan, event, payload)) return;
     const fault = plan && this.#matters(user, event, payload) && this.#nextFault(plan);
     if (fault === 'drop') return;
     if (fault === 'delay') return this.#app.clock.after(this.#delaySeconds(user), send);
     if (fault === 'repeat') send();
     send();
+  }
+
+  /** A planned `hang_sign_in` loses the answers of so many sign-ins, which the server has served, on an open link. */
+  #hangsSignIn(plan, event, payload) {
+    if (!(plan?.hang_sign_in > 0) || event !== 'user_data' || payload?.data?.is_check_previous_room !== true) return false;
+    plan.hang_sign_in -= 1;
+    return true;
   }
 
   /** A client ignores the relay of its own action, so a fault spent on that would show nothing. */

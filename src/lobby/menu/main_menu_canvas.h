@@ -119,12 +119,12 @@ class MainMenuCanvas : public Manager<MainMenuCanvas> {
   // ---- Offline choices ----
  public:
   static void SelectDeselectOfflineTeamUpGamePlayMode(bool on);
+  static void OfflinePlayButtonForComputerGamePlay();
 
  private:
   void BindOfflineChoices() const;
   static void SetPlayerSelectionPanelDataForOffline();
   static void OfflinePlayButtonForLocalGamePlay();
-  static void OfflinePlayButtonForComputerGamePlay();
   static void DoToggleOfLocalAndComputerPlayModeForOffline(bool computer);
   static void ChoosePlayerSizeForOffline(int seats);
   static void ChooseColorForOffline(int colourIndex);

@@ -32,12 +32,17 @@ UIManager::UIManager() {
   SetPanelRules(messageDialoguePanel, {.setUp = [this] { ResetMessageDialogue(); },
                                        .tearDown = [this] { OfferNextGrantSoon(); },
                                        .blocksBackKeyOn = everyScreen});
-  SetPanelRules(progressPanel,
-                {.tearDown = [this] { DoLoadingProgressAnimation("", false); }, .blocksBackKeyOn = everyScreen});
+  SetPanelRules(progressPanel, {.tearDown =
+                                    [this] {
+                                      DoLoadingProgressAnimation("", false);
+                                      EndLongWait();
+                                    },
+                                .blocksBackKeyOn = everyScreen});
   SetPanelRules(confirmationPanel, {.setUp = [this] { AskForConfirmation(); },
                                     .tearDown = [] { UserManager::instance->acceptedChallenge.reset(); },
                                     .blocksBackKeyOn = everyScreen});
   BindConfirmation();
+  BindLongWait();
   BindPlayerProfile();
   BindResults();
   BindRewardsCollection();
@@ -174,6 +179,8 @@ void UIManager::DoLoadingProgressAnimation(const std::string& message, bool spin
 }
 
 void UIManager::ShowProgress(const std::string& message) {
+  // The wait is the panel's: a new text on the open panel is more of the same wait.
+  if (!progressPanel.IsActive()) AwaitLongWait();
   OpenPanel(progressPanel);
   DoLoadingProgressAnimation(message, true);
 }

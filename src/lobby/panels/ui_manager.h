@@ -100,6 +100,17 @@ class UIManager : public Manager<UIManager> {
   std::vector<std::pair<Node, PanelRules>> panelRules_;
   std::vector<Action> okActions_;
 
+  // ---- Long waits ----
+ private:
+  void BindLongWait();
+  void AwaitLongWait();
+  void EndLongWait();
+  void ShowLongWait();
+  void GoOnWithoutServer();
+
+  const Node longWaitNote_ = progressPanel.Find("Panel_LongWait");
+  TaskHandle longWait_;
+
   // ---- Shared services ----
  public:
   // The precondition of every online action.

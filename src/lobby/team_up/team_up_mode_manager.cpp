@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* PREFS_IS_PLAY_IN_TEAMUP_MODE_IN_ONLINE_GAMEPLAY = "is_play_in_teamup_mode_in_online_gameplay";
 constexpr const char* kProfilePicture = "Image_ProfileBack/RawImage_Profile";
+constexpr const char* kLeftWithoutLink =
+    "You have left the team. There is no connection now, so the server will be told as soon as it is back.";
 
 }  // namespace
 
@@ -132,12 +134,25 @@ void TeamUpModeManager::CloseButtonOfTeamUpMatchingInvitePanel() {
   if (ui.IsOnTop(ui.teamUpMatchingInvitePanelParent)) ui.OpenPanel(ui.confirmationPanel);
 }
 
-bool TeamUpModeManager::LeaveTeam() const {
+bool TeamUpModeManager::LeaveTeam() {
   MultiPlayerManager& server = *MultiPlayerManager::instance;
-  // Only the server's answer forgets the team, so without a link a team whose panel has gone would keep the user from
-  // quitting.
-  const bool mayReachTeam = IsWaitingForPartner() || server.IsSocketAvailableAndOpen();
-  if (!hasFormedTeam_ || !IsPlayInTeamUpModeInOnlineGamePlay() || !mayReachTeam) return false;
-  server.RequestTeamLeave(TEAM_CODE);
+  if (!hasFormedTeam_ || !IsPlayInTeamUpModeInOnlineGamePlay()) return false;
+  if (server.IsSocketAvailableAndOpen()) {
+    server.RequestTeamLeave(TEAM_CODE);  // the server may refuse, so its answer forgets the team
+    return true;
+  }
+  // Without a link a team whose panel has gone is out of sight, and Yes quits.
+  if (!IsWaitingForPartner()) return false;
+  LeaveTeamWithoutLink();
   return true;
+}
+
+// The answer could be a long time coming, and the player would be held on the team's panel: the team is forgotten
+// here at once, and the request goes out when the link returns.
+void TeamUpModeManager::LeaveTeamWithoutLink() {
+  UIManager& ui = *UIManager::instance;
+  MultiPlayerManager::instance->RequestTeamLeave(TEAM_CODE);
+  SetTeamUpModeInOnlineGamePlay(false);
+  ui.CloseAllActivePanels();
+  ui.ShowMessage(kLeftWithoutLink);
 }

@@ -27,9 +27,10 @@ class TeamUpModeManager : public Manager<TeamUpModeManager> {
   // Asks whether to leave the team, when its invite panel is on top.
   static void CloseButtonOfTeamUpMatchingInvitePanel();
   // False when there is no team to leave.
-  bool LeaveTeam() const;
+  bool LeaveTeam();
   // The team has been left, or has become a room.
   void ForgetFormedTeam() { hasFormedTeam_ = false; }
+  bool HasFormedTeam() const { return hasFormedTeam_; }
 
   // Of the last team that the user formed.
   std::string TEAM_CODE;
@@ -44,6 +45,7 @@ class TeamUpModeManager : public Manager<TeamUpModeManager> {
   static void JoinButtonInTeamUpSelectionPanel();
   void JoinCreatedTeamModeTable() const;
   void ShowPartner(bool hasJoined) const;
+  void LeaveTeamWithoutLink();
 
   const Node selectionCard_;
   const Node enterTeamCodeForJoinTeamRoomInputField = selectionCard_.Find("InputField_TeamCode");

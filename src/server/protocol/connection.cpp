@@ -78,7 +78,12 @@ void MultiPlayerManager::OnConnect() {
 void MultiPlayerManager::OnDisconnect() {
   Log::Into();
   signedInUserId_.clear();
+  unansweredSignIn_.Cancel();  // the next link signs in anew
   UIManager& ui = *UIManager::instance;
+  // The sign-in that the panel waited for is lost with the link, and the next link signs in anew: until then the lobby
+  // stays usable. At the start, behind the logo, and in a running match the panel stays, and in time offers a way on.
+  const bool isWaitToGoOn = ui.plainPanelWithLogo.IsActive() || isOnlineGamePlayOnGoing;
+  if (ui.ProgressMessage() == kLoadingData && !isWaitToGoOn) ui.CloseProgress();
   if (isOnlineGamePlayOnGoing && !ui.progressPanel.IsActive()) ui.ShowProgress(kReconnecting);
 }
 
@@ -95,7 +100,8 @@ void MultiPlayerManager::NetworkConnectivityChangedEvent(bool isConnected) const
   Log::Debug("Network connected = ", isConnected);
   UIManager& ui = *UIManager::instance;
   if (!isConnected) {
-    if (ui.CurrentScreen() == Screen::Online) ui.ShowProgress(kReconnecting);
+    // Before the start nothing is at stake, and the back key has to lead out of a table or a waiting room.
+    if (isOnlineGamePlayOnGoing && ui.CurrentScreen() == Screen::Online) ui.ShowProgress(kReconnecting);
   } else if (!IsSocketAvailableAndOpen()) {
     FirebaseManager::instance->FetchData();
   } else if (ui.ProgressMessage() == kReconnecting) {

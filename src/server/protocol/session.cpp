@@ -69,7 +69,7 @@ void MultiPlayerManager::StoreSessionToken(SignInKind kind, const std::string& t
 
 void MultiPlayerManager::CheckUserLogin() {
   Log::Into();
-  UIManager::instance->ShowProgress("Loading Data...");
+  UIManager::instance->ShowProgress(kLoadingData);
   if (!IsNetConnected()) EnterWithoutServer();
 }
 

@@ -25,6 +25,7 @@ namespace {
 constexpr const char* RESPONSE_UPDATE_REQUIRE_FOR_USER = "response_appupdate";
 constexpr const char* AUTH_TOKEN = "auth_token";
 constexpr const char* RESPONSE_USER_DATA = "user_data";
+constexpr double kSignInRetrySeconds = 20;
 
 SignInKind KindNamed(const std::string& loginType) {
   if (loginType == "Guest") return GUEST_LOGIN;
@@ -82,11 +83,32 @@ void MultiPlayerManager::SignInAsStored() {
 
 void MultiPlayerManager::RequestUserData(const std::string& authToken) {
   Log::Into();
+  if (!SendSignIn(authToken)) return;
+  // A match on this device needs no server, and the sign-in goes on behind it.
+  const Screen screen = UIManager::instance->CurrentScreen();
+  if (screen != Screen::Offline && screen != Screen::Tutorial) UIManager::instance->ShowProgress(kLoadingData);
+}
+
+// A sign-in that the server leaves unanswered is sent again, for as long as the link lasts and the account is the one
+// stored: one that has been signed out of since is not signed in to again.
+bool MultiPlayerManager::SendSignIn(const std::string& authToken) {
   const Json request = {{"auth_token", authToken},
                         {"app_version", build_settings::kVersion},
                         {"fcm_token", Preferences::instance->GetString("fcm_token")},
                         {"isfinding_previousroom", !StoredRoomId().empty()}};
-  if (Emit("get_userdata", request)) UIManager::instance->ShowProgress("Loading Data...");
+  if (!Emit("get_userdata", request)) return false;
+  unansweredSignIn_.Cancel();
+  unansweredSignIn_ = tasks.After(kSignInRetrySeconds, [this, authToken] {
+    if (IsSocketAvailableAndOpen() && SessionToken() == authToken) SendSignIn(authToken);
+  });
+  return true;
+}
+
+void MultiPlayerManager::EnterWhileSignInWaits() {
+  // A lobby that shows an account already stays as it is, and so does one signed out, which waits for a tap on the
+  // login panel.
+  if (!UIManager::instance->plainPanelWithLogo.IsActive() || StoredSignInKind() == LOGOUT) return;
+  EnterWithoutServer();
 }
 
 void MultiPlayerManager::RequestAddGuestUser() {
@@ -138,6 +160,7 @@ void MultiPlayerManager::ResponseAuthToken(const Json& answer) {
 
 void MultiPlayerManager::ResponseUserData(const Json& answer) {
   Log::Into();
+  unansweredSignIn_.Cancel();
   UIManager& ui = *UIManager::instance;
   for (const Node& panel : {ui.progressPanel, ui.loginPopUpPanelForGuestUserLogin, ui.loginPanel, ui.settingPanel}) {
     ui.ClosePanelIfOpen(panel);

@@ -74,6 +74,8 @@ void MultiPlayerManager::ResponseTeamCreated(const Json& answer) {
 }
 
 void MultiPlayerManager::ResponseTeamLeft(const Json& answer) {
+  // A team left without a link was forgotten at once, and the panels closed then; the player has gone on since.
+  if (!TeamUpModeManager::instance->HasFormedTeam()) return;
   if (ShowIfRefused(answer)) return;
   TeamUpModeManager::SetTeamUpModeInOnlineGamePlay(false);
   UIManager::instance->CloseAllActivePanels();
