@@ -400,7 +400,7 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   // ---- Store, video rewards and insurance ----
  public:
   void RequestRecieptValidation(const Due& receipt);
-  // What a video watched now earns: the daily bonus just claimed, while its chest shows, or else the video reward.
+  // What a video asked for now earns: the daily bonus just claimed, while its chest shows, or else the video reward.
   int64_t CoinsForAVideo();
   void RequestWatchVideoRewards(const Due& due, int64_t coins);
   void RequestDailyAdsWatchVideoRewards(const Due& due);
@@ -454,7 +454,8 @@ class MultiPlayerManager : public Manager<MultiPlayerManager> {
   bool RequestForSubmitReferralCode(const std::string& referralCode);
   void RequestForShareLinkReward();
 
-  // A video has doubled the daily bonus, so a sign-in must leave the open chest as it is.
+  // A video to double the daily bonus has been asked for, so a sign-in must leave the open chest as it is, also
+  // while the video plays.
   bool isWatchVideoFromTheDailyBonusPanelAndReconnectAgain = false;
 
  private:

@@ -2,8 +2,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include "lobby/bonuses/local_notifications.h"
@@ -18,6 +20,7 @@ constexpr const char* kTrayService = "org.freedesktop.Notifications";
 constexpr const char* kTrayPath = "/org/freedesktop/Notifications";
 constexpr const char* kDailyBonus = "Your daily bonus is ready, Claim now.";
 constexpr int64_t kHour = 3'600'000;
+constexpr auto kNameWait = std::chrono::seconds(5);
 
 // What shows in the tray, by the tray's id.
 class FakeTray : public QDBusVirtualObject {
@@ -53,11 +56,15 @@ class FakeTray : public QDBusVirtualObject {
   std::map<uint, std::string> showing;
 
  private:
+  // The bus lets go of the name of a tray that went away a little later, the more so on a busy machine.
   void Serve() {
     bus_ = QDBusConnection::connectToBus(address_, QString("tray-%1").arg(++starts_));
-    if (!bus_.registerService(kTrayService) || !bus_.registerVirtualObject(kTrayPath, this)) {
-      throw std::runtime_error("cannot serve the tray");
+    const auto deadline = std::chrono::steady_clock::now() + kNameWait;
+    while (!bus_.registerService(kTrayService)) {
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("cannot serve the tray");
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (!bus_.registerVirtualObject(kTrayPath, this)) throw std::runtime_error("cannot serve the tray");
   }
 
   QString address_;

@@ -101,7 +101,8 @@ class AcceptedChallenge : public testing::Test {
   }
   void FillTeamRoom() { server.Post("/inspect/rooms/" + RoomOf(0)["id"].Text() + "/fill"); }
 
-  DevServer server{Json::Object(), /*speed=*/20};
+  // The server's players take seats only when the test asks, so that no room starts before its guest is checked.
+  DevServer server{{{"bot_fill_seconds", -1}}, /*speed=*/20};
   const Json accounts = server.Post("/inspect/seed");
   DriveProcess asha{server, 1};
   DriveProcess ben{server, 2, {"--ads", "on"}};

@@ -145,6 +145,9 @@ void AdmobManager::ShowVideoFor(VideoOrigin origin) {
     return ui.ShowMessage("Video Ad not available. Please try later.");
   }
   origin_ = origin;
+  // What the video is watched for is what the player was offered as they asked for it: the panels may change while
+  // it plays, as when the link comes back and its sign-in resets the daily bonus.
+  claim_ = ClaimOf(origin);
   isShowingUnseen_ = true;
   EnableVideoButtons(false);
   rewardBasedVideo->Show(VideoEvents());
@@ -185,7 +188,7 @@ void AdmobManager::EnableVideoButtons(bool enabled) const {
 void AdmobManager::MarkVideoSeen() {
   if (!std::exchange(isShowingUnseen_, false)) return;
   const std::string& userId = MultiPlayerManager::instance->USER_ID;
-  seenVideo_ = Dues::instance->AddForThisRun(DueKind::VideoReward, userId, ClaimOf(origin_));
+  seenVideo_ = Dues::instance->AddForThisRun(DueKind::VideoReward, userId, claim_);
   isAdWatched = true;
 }
 

@@ -69,6 +69,8 @@ class AdmobManager : public Manager<AdmobManager> {
   int rewardedAdsLoadFailCounter = 0;
 
   VideoOrigin origin_ = VideoOrigin::Coins;
+  // What the video showing now earns once seen, as it was when the video was asked for.
+  Json claim_;
   bool isShowingUnseen_ = false;
   // The due of the video last seen, until its hand-off.
   Due seenVideo_;

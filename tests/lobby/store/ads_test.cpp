@@ -147,6 +147,29 @@ TEST_F(Ads, AVideoThatWaitedForTheLinkIsNotTakenForTheDoubleOfAClosedChest) {
   EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "250");
 }
 
+// A prize handed over at a sign-in closes every panel, the chest's too, while the video to double the bonus plays.
+TEST_F(Ads, AVideoAskedForToDoubleTheBonusEarnsItsCoinsThoughTheChestClosedWhileItPlayed) {
+  settings = With(settings, {{"video_rewards_amount", 250}});
+  user = With(user, {{"daily_reward_remain_seconds", 0}});
+  SignIn();
+  Tap("Button_DailyBonus");
+  Tap("Button_ClaimBonus");
+  server.Push(
+      "response_dailybonus_claim",
+      ForClaim("request_dailybonus_claim",
+               With(user, {{"status", true}, {"daily_bonus_coin", "1500"}, {"daily_reward_remain_seconds", 7200}})));
+  Settle();
+  Tap("Button_DoubleUpWatchVideo");
+  UIManager::instance->CloseAllActivePanels();
+  FinishVideo();
+  EXPECT_EQ(server.Last("request_video_rewards")["coin_value"].Int(), 1500);
+
+  server.Push("response_video_rewards",
+              ForClaim("request_video_rewards", {{"status", true}, {"rewards_coin", "1500"}, {"user_coin", "5500"}}));
+  EXPECT_EQ(TopPanel(), "rewardsCollectionPanelParent");
+  EXPECT_EQ(Text("Text_CoinOrDiamondAmount"), "1,500");
+}
+
 TEST_F(Ads, AVideoThatFailsToOpenCanBeTriedAgainButEveryTwentiethFailureLoadsNoNewOne) {
   SignIn();
   Tap("Button_DailyVideos");

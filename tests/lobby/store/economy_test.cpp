@@ -310,6 +310,35 @@ TEST_F(Economy, AVideoPaysInTheStoreAlsoOverALostLinkAndDoublesTheDailyBonus) {
   ExpectWallet(kStartCoins + kVideoReward + 1000, kStartDiamonds + 1);
 }
 
+// The link drops as the video to double the bonus starts, and the sign-in that follows comes while it still plays.
+TEST_F(Economy, AVideoThatDoublesTheDailyBonusPaysItsCoinsThoughTheLinkCameBackDuringIt) {
+  const std::string userId = User()["user_id"].Text();
+  TapWhenOffered("Button_DailyBonus");
+  game.Tap("Button_ClaimBonus");
+  ASSERT_TRUE(game.WaitUntil([](const View& view) {
+    return view.Text("Text_ClaimCoinAmount") == "500" && view.CanTap("Button_DoubleUpWatchVideo");
+  })) << game.Look().look.Dump();
+  game.Tap("Button_DoubleUpWatchVideo");
+  ASSERT_TRUE(game.WaitUntil(ShowsAd));
+  CutLink(0);
+  const auto isOnline = [this, &userId] { return server.Get("/inspect/users/" + userId)["online"].Bool(); };
+  ASSERT_FALSE(isOnline());
+  ASSERT_TRUE(game.WaitUntil([&](const View& view) { return isOnline() || !ShowsAd(view); }));
+  ASSERT_TRUE(ShowsAd(game.Look())) << "signed in again only after the video";
+
+  ASSERT_TRUE(game.WaitUntil([](const View& view) {
+    return view.Text("Text_ClaimCoinAmount") == "1000" || view.CanTap("Button_CollectCoinRewards");
+  }));
+  const Json ledger = server.Get("/inspect/ledger?user_id=" + userId);
+  const Json video = ledger.At(ledger.Items().size() - 1);
+  EXPECT_EQ(video["cause"].Text(), "video");
+  EXPECT_EQ(video["amount"].Long(), 500);
+  EXPECT_EQ(video["detail"].Text(), "double");
+  ASSERT_EQ(game.Look().Text("Text_ClaimCoinAmount"), "1000") << game.Look().look.Dump();
+  Collect("Button_CollectBonus");
+  ExpectWallet(kStartCoins + 1000, kStartDiamonds + 1);
+}
+
 // Killed a moment after the video closes, long before its request would have gone out.
 TEST_F(Economy, AVideoSeenJustBeforeAKillIsPaidOnceAfterTheRestart) {
   constexpr double kStep = 0.02;
