@@ -112,6 +112,7 @@ const std::set<std::string> kClaimRefusals = {"Your next bonus is not ready yet.
 constexpr const char* kSessionOver = "Your session has expired. Please sign in again.";
 constexpr const char* kPurchaseWaits = "Thank you! Your purchase is safe";
 constexpr const char* kPurchaseThanksEnd = " are yours.";
+constexpr const char* kRewardsPanelName = "rewardsCollectionPanelParent";
 constexpr const char* kRewardsPanel = "rewardsCollectionPanelParent/";
 constexpr const char* kGoogleTokenKey = "auth_GoogleToken";
 constexpr int kLowDiamonds = 12;  // an insurance and a boost or two
@@ -1060,14 +1061,26 @@ class Device {
   }
 
   // The server's thanks for a purchase of coins or diamonds speak to its buyer, who must be the account signed in and
-  // have had at least as many purchases credited as it was thanked for.
+  // have had at least as many purchases credited as it was thanked for. The panel gives way to a wait or a message
+  // laid over it, and shows again as it was when that closes: one thanks, until the panel leaves the stack or shows
+  // something else.
   void HoldPurchaseThanks(const View& view) {
     std::string thanks;
+    bool isPanelSeen = false;
     for (const auto& [path, text] : view.look["texts"].Members()) {
-      if (path.find(kRewardsPanel) != std::string::npos && text.Text().ends_with(kPurchaseThanksEnd))
-        thanks = text.Text();
+      if (path.find(kRewardsPanel) == std::string::npos) continue;
+      isPanelSeen = true;
+      if (text.Text().ends_with(kPurchaseThanksEnd)) thanks = text.Text();
     }
+    if (!isPanelSeen) {
+      if (!HasPanel(view, kRewardsPanelName)) thanksShowing_.clear();
+      if (!thanksShowing_.empty() && !isThanksCovered_) Trace("(the thanks are covered)");
+      isThanksCovered_ = !thanksShowing_.empty();
+      return;
+    }
+    if (std::exchange(isThanksCovered_, false) && thanks == thanksShowing_) Trace("(the same thanks show again)");
     if (thanks == std::exchange(thanksShowing_, thanks) || thanks.empty()) return;
+    Trace(Concat("(thanked: \"", thanks, "\")"));
     ++figures.messagesHeld;
     const int shown = ++thanksShown_[Current()];
     int credited = 0;
@@ -1111,8 +1124,9 @@ class Device {
   std::optional<OpenClaim> openClaim_;
   std::vector<std::string> messagesSeen_;
   std::string messageShowing_;
-  int64_t lastLookAt_ = 0;  // Unix milliseconds
-  std::string thanksShowing_;
+  int64_t lastLookAt_ = 0;     // Unix milliseconds
+  std::string thanksShowing_;  // while its panel is on the stack, also under a wait or a message
+  bool isThanksCovered_ = false;
   std::map<std::string, int> thanksShown_;  // by user id
   bool bonusShowing_ = false;
   bool prizeShowing_ = false;

@@ -29,7 +29,8 @@ LuckyDiceManager::LuckyDiceManager() {
     EndRoll();
     ui.SetUserProfileData();
   };
-  ui.SetPanelRules(ui.luckyDicePanelParent, {.tearDown = endHangingRoll});
+  ui.SetPanelRules(ui.luckyDicePanelParent,
+                   {.tearDown = endHangingRoll, .holdsResult = [this] { return isLuckyDiceRolled; }});
 }
 
 void LuckyDiceManager::OpenLuckyDicePanel() {

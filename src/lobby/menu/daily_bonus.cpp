@@ -42,8 +42,10 @@ void MainMenuCanvas::BindDailyBonus() {
     ui.DecideFreeCoinsAvailableOrNot();
   };
   const auto isIdle = [this] { return !isDailyBonusClaimed && Card(kCollectButton).IsInteractable(); };
-  ui.SetPanelRules(ui.dailyBonusPanelParent,
-                   {.setUp = setUp, .closedAlone = [this] { ResetDailyBonusPanelThings(); }, .mayClose = isIdle});
+  ui.SetPanelRules(ui.dailyBonusPanelParent, {.setUp = setUp,
+                                              .closedAlone = [this] { ResetDailyBonusPanelThings(); },
+                                              .mayClose = isIdle,
+                                              .holdsResult = [isIdle] { return !isIdle(); }});
 }
 
 void MainMenuCanvas::DoDailyBonusButtonAnimation(bool play) {

@@ -119,6 +119,20 @@ void UIManager::CloseAllActivePanels() {
   DisplayOwnCoinAndDiamondValueInTheWholeGame();
 }
 
+void UIManager::CloseAllAboveAResult() {
+  const auto holdsResult = [this](const Node& panel) {
+    const PanelRules& rules = RulesOf(panel);
+    return rules.holdsResult && rules.holdsResult();
+  };
+  const std::vector<Node> open = StackManager::instance->Panels();
+  if (std::ranges::none_of(open, holdsResult)) return CloseAllActivePanels();
+  AdmobManager::HideBanner();
+  while (!holdsResult(StackManager::instance->Peek())) {
+    ClosePanel(StackManager::instance->Peek());
+    AdmobManager::HideBanner();
+  }
+}
+
 void UIManager::ClosePanelIfOpen(const Node& panel) {
   if (StackManager::instance->Contains(panel)) ClosePanel(panel);
 }

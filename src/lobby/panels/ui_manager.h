@@ -28,6 +28,9 @@ struct PanelRules {
   Action closedAlone;
   // While this says no, only closing all panels closes it.
   std::function<bool()> mayClose;
+  // While this says yes, the panel shows a reward that the player has not yet seen or collected: a prize handed over
+  // closes only the panels above it.
+  std::function<bool()> holdsResult;
   // For a panel that stays active while closed, and slides in (true) and out (false) instead.
   std::function<void(bool open)> slide;
   // The screens on which the back key does nothing while the panel is on top.
@@ -67,6 +70,8 @@ class UIManager : public Manager<UIManager> {
   void OpenPanel(const Node& panel);
   void CloseCurrentActivePanel();
   void CloseAllActivePanels();
+  // Closes the panels from the top down to the first that holds a result, and leaves that one and those beneath it.
+  void CloseAllAboveAResult();
   // Closes one panel wherever it lies on the stack, with its teardown and nothing else.
   void ClosePanel(const Node& panel);
   // Closes a panel that has lost its purpose, also from under one that has opened since.

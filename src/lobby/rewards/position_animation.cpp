@@ -22,7 +22,8 @@ Routine PositionAnimation::DoGetCoinOrDiamondRewardsAnimation(bool isDoCoinAnima
   co_await Seconds(kSecondsToNewBalance);
   ui.SetUserProfileData();
   co_await Seconds(kSecondsToClose);
-  if (ui.dailyBonusPanelParent.IsActive()) MainMenuCanvas::instance->ResetDailyBonusPanelThings();
+  // Only the bonus's own coins put its chest away: a prize collected over it leaves the chest still to be seen.
+  if (offeredOn == ui.dailyBonusPanelParent) MainMenuCanvas::instance->ResetDailyBonusPanelThings();
 
   // Coins and diamonds fly together from one panel, which the first to land closes; nothing else is closed.
   if (!StackManager::instance->Contains(offeredOn)) co_return;

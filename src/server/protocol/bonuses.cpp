@@ -114,7 +114,8 @@ void MultiPlayerManager::ResponseOfRollLuckyDiceBonus(const Json& answer) {
 
 void MultiPlayerManager::ResponseReferralBonus(const Json& answer) {
   UIManager& ui = *UIManager::instance;
-  ui.CloseAllActivePanels();
+  // A bonus or roll answered at the same sign-in is still to be seen under the prize.
+  ui.CloseAllAboveAResult();
   if (ShowIfRefused(answer)) return;
 
   MainMenuCanvas& menu = *MainMenuCanvas::instance;

@@ -59,7 +59,8 @@ void MultiPlayerManager::ResponseOfLeaderBoardData(const Json& answer) {
 void MultiPlayerManager::ResponseLeagueWinnerBonus(const Json& answer) {
   Log::Into();
   UIManager& ui = *UIManager::instance;
-  ui.CloseAllActivePanels();
+  // A bonus or roll answered at the same sign-in is still to be seen under the prize.
+  ui.CloseAllAboveAResult();
   if (!answer["status"].Bool()) return ui.ShowMessage(LeagueMessage(answer));
 
   TakeBalances(answer);

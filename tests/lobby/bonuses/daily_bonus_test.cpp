@@ -137,3 +137,31 @@ TEST_F(DailyBonus, CoinsThatWillNotFlyShowInTheWalletAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bonus whose answer was lost is asked for again at the sign-in, where the server may also hand over a referral
+// bonus: the chest of the bonus must still be seen before its coins are put away.
+TEST_F(DailyBonus, AChestAskedForAgainAtTheSignInOutlivesAPrizeHandedOverThere) {
+  OpenWhenDueIn(0);
+  Tap("Button_ClaimBonus");
+  server.DropLink();
+  Settle();
+  Tap("Button_Ok");
+  Tap("Button_ClosePanel");
+  Reconnect();
+  server.Push("response_dailybonus_claim",
+              ForClaim(kClaim, With(user, {{"status", true}, {"daily_bonus_coin", "1500"}, {"user_coin", "4000"}})));
+  server.Push("response_referral", {{"status", true},
+                                    {"ref_type", 1},
+                                    {"new_referral_count", "1"},
+                                    {"receiver_referral_baseamount", "1000"},
+                                    {"receiver_referral_totalamount", "1000"},
+                                    {"user_coin", "5000"}});
+  Settle();
+  Tap("Panel_ReferralBonus/Button_ClaimBonus");
+  Wait(3);
+  EXPECT_TRUE(CanTap("Button_CollectBonus")) << "the chest was put away unseen";
+}
+
+}  // namespace
