@@ -292,7 +292,13 @@ class Device {
     ToTheLobby();
     const int first = current_;
     for (const int account : {1 - first, first}) {
-      CompareShown(mismatches, " at rest");
+      // An account whose diamonds were spent elsewhere since its last sign-in here shows what it was last told, until
+      // the sign-in that follows.
+      if (untold_.at(current_)) {
+        Trace("(not told of the diamonds spent elsewhere: held after its sign-in)");
+      } else {
+        CompareShown(mismatches, " at rest");
+      }
       SignInAs(account);
     }
     CompareShown(mismatches, " at rest, signed in again");
@@ -427,6 +433,7 @@ class Device {
       Restart();
     } else {
       ++figures.faults["diamonds spent elsewhere"];
+      untold_.at(current_) = true;
     }
     ToTheLobby();
     RandomRoom();
@@ -881,6 +888,7 @@ class Device {
     ToTheLobby();  // which may sign in to the guest instead, at a refusal of the Google account's session
     const std::string id = SignedInUser();
     Trace("(signed in as " + id + ")");
+    untold_.at(current_) = false;
     if (accounts_[current_].empty()) accounts_[current_] = id;
     if (id != accounts_[current_]) throw std::runtime_error(Concat("signed in as ", id, " for ", accounts_[current_]));
   }
@@ -1123,6 +1131,7 @@ class Device {
   bool bonusShowing_ = false;
   bool prizeShowing_ = false;
   bool isCalm_ = false;
+  std::array<bool, 2> untold_{};  // by account: its diamonds spent elsewhere since it last signed in by a tap here
   bool killAfterTap_ = false;
   int cutAfterTap_ = 0;  // game seconds that the link goes down for after the next tap
   std::string requestAfterTap_;
