@@ -433,8 +433,13 @@ TEST_F(Economy, AnInsuredLossIsPaidOutThoughTheGameWentDownOnItsResults) {
   game.Tap("Button_FacebookLogOut");
   TapWhenOffered("Button_GoogleLogin");
   TapWhenOffered(kAccount);
-  ASSERT_TRUE(game.WaitUntil([](const View& view) { return view.TopPanel().empty(); }));
-  const std::string google = Json::Parse(game.folder.Read("preferences.json")).value()["userId"].Text();
+  // The lobby may show before the account is written to the disk: the server's second account is the Google one.
+  std::string google;
+  ASSERT_TRUE(game.WaitUntil([&](const View& view) {
+    const std::vector<Json> users = server.Get("/inspect/users").Items();
+    google = users.size() > 1 ? users.at(1)["user_id"].Text() : "";
+    return view.TopPanel().empty() && !google.empty() && SignedInUser() == google;
+  })) << SignedInUser();
   server.OverrideSettings(kQuickLoss);
   for (const bool expired : {false, true}) {
     SCOPED_TRACE(expired ? "the session expired" : "signed in again");
