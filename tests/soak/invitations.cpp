@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/text.h"
+#include "soak/views.h"
 #include "support/fake_server.h"
 
 namespace {
@@ -19,10 +20,6 @@ constexpr int kPlaying = 0;
 
 constexpr const char* kAccept = "inGameFriendRequestNotification/Button_AcceptRequest";
 constexpr const char* kYes = "confirmationPanel/Panel_PanelImage/Button_Yes";
-
-bool IsIdleLobby(const View& view) {
-  return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
-}
 
 bool IsInWaitingRoom(const View& view) { return !view.Text("Text_WaitingForPlayer").empty(); }
 

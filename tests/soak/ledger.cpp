@@ -23,6 +23,7 @@
 #include "server/dues.h"
 #include "soak/ledger_audit.h"
 #include "soak/soak.h"
+#include "soak/views.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
 
@@ -151,10 +152,6 @@ struct Figures {
     return total;
   }
 };
-
-bool IsIdleLobby(const View& view) {
-  return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
-}
 
 bool HasPanel(const View& view, const std::string& name) {
   const std::vector<Json> panels = view.look["panels"].Items();

@@ -13,6 +13,7 @@
 #include "soak/invitations.h"
 #include "soak/monkey_links.h"
 #include "soak/soak.h"
+#include "soak/views.h"
 #include "support/drive_process.h"
 #include "support/fake_server.h"
 #include "support/game_test.h"
@@ -51,10 +52,6 @@ const std::vector<std::string> kTexts = {"\n",  "0",      "123456\n",   "5550100
 constexpr const char* kAgreeToThePolicy = "Please read and agree privacy policy.";
 constexpr std::array kWaysOut = {"Button_Dismiss",    "Button_Later",       "Button_Ok",        "Button_Home",
                                  "Button_GuestLogin", "Button_PlayAsGuest", "Button_LeaveTeam", "Button_Close"};
-
-bool IsIdleLobby(const View& view) {
-  return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
-}
 
 // How often the steps that visit the keypads, quit and minimise were taken.
 struct StepCounts {
@@ -167,12 +164,6 @@ class Player {
     }
     Check(view);
     return view;
-  }
-
-  static bool HasQuit(const View& view) { return !view.look["ok"].Bool(); }
-  // A formed team's panel, which a question may cover.
-  static bool HasTeamPanel(const View& view) {
-    return std::ranges::count(view.look["panels"].Items(), Json("teamUpMatchingInvitePanelParent")) > 0;
   }
 
   void Check(const View& view) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/text.h"
+#include "soak/views.h"
 #include "support/fake_server.h"
 
 namespace {
@@ -20,13 +21,6 @@ constexpr std::array kWaitsWhileHung = {0.2, 0.5, 1.0, 2.0};
 constexpr double kLongestCoverSeconds = 5;
 
 bool IsOnThisDevice(const View& view) { return view.Screen() == "offline" || view.Screen() == "tutorial"; }
-bool IsIdleLobby(const View& view) {
-  return view.Screen() == "lobby" && view.TopPanel().empty() && view.CanTap("Button_PlayOnline");
-}
-bool HasQuit(const View& view) { return !view.look["ok"].Bool(); }
-bool HasTeamPanel(const View& view) {
-  return std::ranges::count(view.look["panels"].Items(), Json("teamUpMatchingInvitePanelParent")) > 0;
-}
 
 }  // namespace
 
